@@ -1,0 +1,113 @@
+#!/usr/bin/python3
+"""Draws the game's pictures, or contact sheets of them.
+
+    art/draw.py --out build/release/assets/artworks     what the build runs
+    art/draw.py --sheets build/sheets [FAMILY ...]      contact sheets, of all families or some
+"""
+import argparse
+import io
+import json
+import os
+import pickle
+import sys
+from collections import defaultdict
+from multiprocessing import Pool
+from pathlib import Path
+
+sys.dont_write_bytecode = True
+os.environ["OPENBLAS_NUM_THREADS"] = "1"  # the drawings already fill every core
+
+from PIL import Image
+
+from pictures.catalogue import all_drawings
+from pictures.packing import atlas_pages, contact_sheets
+from pictures.pixelkit import POINTS_PER_PIXEL, to_points
+
+CACHE = Path(__file__).resolve().parent.parent / "build" / "art-cache"
+
+
+def png(image):
+    buffer = io.BytesIO()
+    image.save(buffer, "PNG", compress_level=3)
+    return buffer.getvalue()
+
+
+def write(path, data):
+    """Replaces a file whole, and only if it differs."""
+    if path.is_file() and path.read_bytes() == data:
+        return
+    path.parent.mkdir(parents=True, exist_ok=True)
+    draft = path.with_name(f"{path.name}.{os.getpid()}")
+    draft.write_bytes(data)
+    draft.replace(path)
+
+
+def render(drawing):
+    """Returns {path: (PNG in art pixels, PNG in points)}, from the cache where it can."""
+    cached = CACHE / drawing.fingerprint
+    if not cached.is_file():
+        images = {path: image.convert("RGBA") for path, image in drawing.function(*drawing.arguments)}
+        write(cached, pickle.dumps({path: (png(image), png(to_points(image))) for path, image in images.items()}))
+    return pickle.loads(cached.read_bytes())
+
+
+def grouped(drawings, results, attribute):
+    """{sheet or atlas name: {path: image in art pixels}}"""
+    groups = defaultdict(dict)
+    for drawing, pictures in zip(drawings, results):
+        if name := getattr(drawing, attribute):
+            groups[name].update({path: Image.open(io.BytesIO(small)) for path, (small, _) in pictures.items()})
+    return groups
+
+
+def atlas_files(atlases):
+    files, index = {}, {}
+    for name, pictures in atlases.items():
+        pages, places = atlas_pages(pictures)
+        for number, page in enumerate(pages):
+            files[f"atlas/{name}_{number}.png"] = png(page)
+            index[f"atlas/{name}_{number}.png"] = {path: box for path, (on, *box) in places.items() if on == number}
+    files["atlas/index.json"] = json.dumps({"pointsPerPixel": POINTS_PER_PIXEL, "pages": index}).encode()
+    return files
+
+
+def write_artworks(drawings, results, folder):
+    files = atlas_files(grouped(drawings, results, "atlas"))
+    for drawing, pictures in zip(drawings, results):
+        for path, (_, large) in pictures.items():
+            if path in files:
+                sys.exit(f"{drawing.name}: {path} is drawn twice")
+            files[path] = large
+    for stale in folder.rglob("*.png"):
+        if stale.relative_to(folder).as_posix() not in files:
+            stale.unlink()
+    for path, data in files.items():
+        write(folder / path, data)
+
+
+def write_sheets(drawings, results, folder):
+    for name, pictures in grouped(drawings, results, "sheet").items():
+        for number, page in enumerate(contact_sheets(pictures), 1):
+            write(folder / f"{name}_{number}.png", png(page))
+            print(folder / f"{name}_{number}.png")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawTextHelpFormatter)
+    target = parser.add_mutually_exclusive_group(required=True)
+    target.add_argument("--out", type=Path, help="the artworks folder to bring up to date")
+    target.add_argument("--sheets", type=Path, help="the folder for contact sheets")
+    parser.add_argument("families", nargs="*", help="the sheets to write (default: all)")
+    options = parser.parse_args()
+
+    drawings = [d for d in all_drawings() if options.out or not options.families or d.sheet in options.families]
+    with Pool() as pool:
+        results = pool.map(render, drawings, chunksize=1)
+    if options.out:
+        write_artworks(drawings, results, options.out)
+    else:
+        write_sheets(drawings, results, options.sheets)
+
+
+if __name__ == "__main__":
+    main()
