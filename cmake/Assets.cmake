@@ -1,0 +1,38 @@
+# Everything the game reads is gathered under assets/ in the build directory.
+set(QUORVANE_ASSETS "${PROJECT_BINARY_DIR}/assets")
+add_custom_target(assets ALL)
+
+# Adds a step that runs again whenever a file matching SOURCES changes.
+function(asset_step name)
+    cmake_parse_arguments(PARSE_ARGV 1 step "" "COMMENT" "SOURCES;COMMAND")
+    list(TRANSFORM step_SOURCES PREPEND "${PROJECT_SOURCE_DIR}/")
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${step_SOURCES})
+    set(stamp "${PROJECT_BINARY_DIR}/${name}.stamp")
+    add_custom_command(
+        OUTPUT "${stamp}"
+        COMMAND ${step_COMMAND}
+        COMMAND "${CMAKE_COMMAND}" -E touch "${stamp}"
+        DEPENDS ${sources}
+        WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
+        COMMENT "${step_COMMENT}"
+        VERBATIM)
+    add_custom_target(${name} DEPENDS "${stamp}")
+    add_dependencies(assets ${name})
+endfunction()
+
+asset_step(tables
+    COMMENT "Copying the texts and configuration"
+    SOURCES "assets/*"
+    COMMAND "${CMAKE_COMMAND}" -E copy_directory assets "${QUORVANE_ASSETS}")
+
+asset_step(pictures
+    COMMENT "Drawing the pictures"
+    SOURCES "art/draw.py" "art/pictures/*.py"
+    COMMAND "${QUORVANE_PYTHON}" art/draw.py --out "${QUORVANE_ASSETS}/artworks")
+
+if(EXISTS "${PROJECT_SOURCE_DIR}/art/compose.py")
+asset_step(sounds
+    COMMENT "Rendering the music and effects"
+    SOURCES "art/compose.py" "art/sound/*.py"
+    COMMAND "${QUORVANE_PYTHON}" art/compose.py --out "${QUORVANE_ASSETS}/sounds")
+endif()

@@ -1,0 +1,64 @@
+#include "engine/base/Scheduler.h"
+
+#include <utility>
+
+namespace engine {
+
+Scheduler& Scheduler::getInstance() {
+    static Scheduler scheduler;
+    return scheduler;
+}
+
+void Scheduler::schedule(const void* owner, std::string key, float interval, Step step) {
+    unschedule(owner, key);
+    timers_.push_back(std::make_unique<Timer>(Timer{owner, std::move(key), Countdown(interval), std::move(step)}));
+}
+
+void Scheduler::scheduleOnce(const void* owner, std::string key, float delay, std::function<void()> step) {
+    auto once = [this, owner, key, step = std::move(step)](float) {
+        unschedule(owner, key);
+        step();
+    };
+    schedule(owner, std::move(key), delay, std::move(once));
+}
+
+void Scheduler::unschedule(const void* owner, std::string_view key) {
+    for (const auto& timer : timers_)
+        if (timer->owner == owner && timer->key == key) timer->cancelled = true;
+}
+
+void Scheduler::unscheduleAll(const void* owner) {
+    for (const auto& timer : timers_)
+        if (timer->owner == owner) timer->cancelled = true;
+}
+
+void Scheduler::post(std::function<void()> work) {
+    const std::scoped_lock lock(postMutex_);
+    posted_.push_back(std::move(work));
+}
+
+void Scheduler::update(float dt) {
+    runTimers(dt);
+    runPosted();
+}
+
+void Scheduler::runTimers(float dt) {
+    // By index, since a step may add timers; those start with the next frame.
+    for (std::size_t i = 0, count = timers_.size(); i < count; ++i) {
+        Timer& timer = *timers_[i];
+        if (timer.cancelled) continue;
+        if (const float passed = timer.countdown.advance(dt); passed >= 0) timer.step(passed);
+    }
+    std::erase_if(timers_, [](const auto& timer) { return timer->cancelled; });
+}
+
+void Scheduler::runPosted() {
+    std::vector<std::function<void()>> due;
+    {
+        const std::scoped_lock lock(postMutex_);
+        due.swap(posted_);
+    }
+    for (const auto& work : due) work();
+}
+
+}  // namespace engine
