@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/data/Outcome.h"
+
+namespace engine {
+
+class CommitThread;
+
+/// The key/value store that holds the saved game. Values live in memory; what a frame changed reaches the disk
+/// together or not at all, on a thread of the store's own. Until it is opened it works in memory alone.
+/// Reading, writing and `commitNow` are safe from any thread.
+class Preferences {
+public:
+    using Values = std::map<std::string, std::string, std::less<>>;
+
+    static Preferences& getInstance();
+    Preferences();
+    ~Preferences();
+
+    /// Replaces the values with those saved in `directory`, which is made if need be. Fails when it cannot be used
+    /// or another game is running on it. A damaged file is set aside and the last good copy takes its place.
+    [[nodiscard]] Outcome open(const std::string& directory);
+    /// Commits, lets go of the directory and forgets the values.
+    void close();
+
+    std::optional<std::string> find(std::string_view key) const;
+    Values all() const;
+
+    /// Every value is kept as text; one that does not read as the type asked for gives the fallback.
+    std::string getString(std::string_view key, std::string_view fallback = {}) const;
+    bool getBool(std::string_view key, bool fallback = false) const;
+    int getInt(std::string_view key, int fallback = 0) const;
+    float getFloat(std::string_view key, float fallback = 0) const;
+
+    void setString(std::string_view key, std::string_view value);
+    void setBool(std::string_view key, bool value);
+    void setInt(std::string_view key, int value);
+    void setFloat(std::string_view key, float value);
+    void remove(std::string_view key);
+
+    /// Asks for what was written to be saved soon. Every write is, so this costs nothing and never splits a frame.
+    void flush() {}
+
+    /// The director's call after each frame. Commits fall due only here, paced by game time.
+    void endFrame(float dt);
+    /// Commits everything and waits for the disk, between frames: for going to the background and quitting.
+    /// False when the write failed; it is tried again later.
+    bool commitNow();
+    /// Waits for the commits that are already due, and starts none.
+    void waitForDueCommits();
+    /// The commits that have fallen due. The same frames give the same count, however slow the disk.
+    std::int64_t commitCount() const;
+
+private:
+    void rememberSaved(std::string_view key, std::optional<std::string> value);
+    void submitChanges();
+    std::shared_ptr<CommitThread> committer() const;
+
+    mutable std::mutex mutex_;
+    Values values_;
+    /// For each key written since the last commit, what it held then.
+    std::map<std::string, std::optional<std::string>, std::less<>> saved_;
+    double unsavedSeconds_ = 0;
+    std::int64_t commitCount_ = 0;
+    std::shared_ptr<CommitThread> committer_;
+};
+
+}  // namespace engine
