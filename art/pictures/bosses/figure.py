@@ -1,5 +1,6 @@
 """A canvas for big creatures, and a pen that draws a limb in the limb's own coordinates."""
 from dataclasses import dataclass, replace
+from math import dist
 
 import numpy as np
 
@@ -21,6 +22,8 @@ class Figure(Canvas):
         return Pen(self, x, y, side, turn, scale)
 
     def curve(self, *joints, lift=0):
+        if len(joints) == 2 and dist(joints[0][:2], joints[1][:2]) > 30:
+            joints = np.linspace(*joints, 6)  # a long thin pole would otherwise break into beads
         margin = max(radius for *_, radius in joints) + 4 + np.ptp(np.array(joints)[:, :2], axis=0).max() / 6
         return self._shape_near(joints, margin, lambda window: window.curve(*joints, lift=lift), lift)
 
