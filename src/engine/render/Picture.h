@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/base/Handle.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+/// What a sprite shows: a part of a texture, and its size in points. It never changes once made.
+class Picture {
+public:
+    Picture(std::string path, Handle<Texture> texture, TextureRect source, Size size)
+        : texture_(std::move(texture)), source_(source), size_(size), path_(std::move(path)) {}
+
+    /// The cached picture of an asset, found through the search paths, in an atlas if one holds it. Never null:
+    /// a missing or broken file is reported once and gives an empty picture.
+    static Handle<Picture> load(std::string_view path);
+    static Handle<Picture> fromImage(Image image, std::string name, float pixelsPerPoint = 1);
+    /// From a downloaded file's bytes; null when they do not decode.
+    static Handle<Picture> decode(std::string_view bytes, std::string name);
+    /// One white point, to be scaled and tinted.
+    static const Handle<Picture>& solid();
+
+    /// The part inside `area`, given in points from the picture's top-left corner.
+    Handle<Picture> crop(const Rect& area) const;
+    TextureRect sourceOf(const Rect& area) const;
+
+    /// As it was asked for.
+    const std::string& path() const { return path_; }
+    Size size() const { return size_; }
+    bool empty() const { return !texture_; }
+    const Handle<Texture>& texture() const { return texture_; }
+    TextureRect source() const { return source_; }
+
+private:
+    Handle<Texture> texture_;
+    TextureRect source_;
+    Size size_;
+    std::string path_;
+};
+
+}  // namespace engine

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <unordered_map>
+
+#include "engine/base/Handle.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+class GlyphPages;
+class Typeface;
+
+/// One letter, ready to draw.
+struct Glyph {
+    /// Null for a blank.
+    Texture* texture = nullptr;
+    TextureRect source;
+    /// In points, from the pen's place on the baseline.
+    Rect area;
+    float advance = 0;
+};
+
+/// A typeface at one size.
+class Font {
+public:
+    Font(Typeface* typeface, float size, float pixelsPerPoint, GlyphPages& pages)
+        : typeface_(typeface), size_(size), pixelsPerPoint_(pixelsPerPoint), pages_(pages) {}
+
+    const Glyph& glyph(char32_t letter);
+    float size() const { return size_; }
+    float lineHeight() const { return std::round(size_ * 1.2f); }
+    /// From the top of a line to its baseline.
+    float ascent() const { return std::round(size_ * 0.98f); }
+
+private:
+    Typeface* typeface_;
+    float size_;
+    float pixelsPerPoint_;
+    GlyphPages& pages_;
+    std::unordered_map<char32_t, Glyph> glyphs_;
+};
+
+/// Resolves the names of fonts through the alias table "config/fonts.json". Main thread.
+class Fonts {
+public:
+    static Fonts& getInstance();
+    Fonts();
+    ~Fonts();
+
+    /// Lives as long as the process. An unknown name is reported once and gives the table's default font.
+    Font& get(std::string_view name, float size, bool bold = false);
+    /// Whether the table knows the name.
+    bool has(std::string_view name);
+
+    /// Picks the regional letter forms of later labels: "zh-Hans", "zh-Hant", or anything else for the default.
+    void setScript(std::string script) { script_ = std::move(script); }
+    /// How finely later labels are drawn.
+    void setPixelsPerPoint(float pixels) { pixelsPerPoint_ = pixels; }
+
+private:
+    struct Table;
+
+    const Table& table();
+    Typeface* typeface(const std::string& file, int face);
+
+    std::unique_ptr<Table> table_;
+    std::string script_;
+    float pixelsPerPoint_ = 1;
+    std::unique_ptr<GlyphPages> pages_;
+    std::map<std::pair<std::string, int>, std::unique_ptr<Typeface>> typefaces_;
+    std::map<std::tuple<Typeface*, float, float>, Font> fonts_;
+};
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/scene/Node.h"
+#include "engine/text/TextLayout.h"
+
+namespace engine {
+
+/// A text in a font of the alias table, anchored at its centre. Its content size is its box, or the text's own size.
+class Label : public Node {
+public:
+    static Handle<Label> create(std::string_view text, std::string_view font, float size, Size box = {},
+                                HAlign horizontal = HAlign::left, VAlign vertical = VAlign::top);
+    Label(std::string_view text, std::string_view font, float size, const TextFormat& format = {});
+
+    /// Costs next to nothing when the text is the same.
+    void setString(std::string_view text);
+    const std::string& getString() const { return text_; }
+
+    void setFont(std::string_view font, float size);
+    const std::string& getFontName() const { return fontName_; }
+    float getFontSize() const { return fontSize_; }
+    void enableBold();
+    /// Multiplied by the node's tint and opacity.
+    void setTextColor(Color color) { textColor_ = color; }
+    Color getTextColor() const { return textColor_; }
+
+    void setDimensions(Size box);
+    void setAlignment(HAlign horizontal, VAlign vertical);
+    void setLineHeight(float height);
+    float getLineHeight() const;
+    void setLineSpacing(float spacing);
+    const TextFormat& getFormat() const { return format_; }
+    /// The size of the lines themselves, whatever the box.
+    Size getTextSize() const { return layout_.lines.size; }
+
+protected:
+    void draw(DrawList& list, const Transform& toScreen, Color color) const override;
+
+private:
+    Font& font() const;
+    void layOut();
+
+    std::string text_;
+    std::string fontName_;
+    float fontSize_;
+    bool bold_ = false;
+    Color textColor_;
+    TextFormat format_;
+    TextLayout layout_;
+};
+
+}  // namespace engine
