@@ -1,0 +1,47 @@
+#include "engine/audio/sdl/EffectCache.h"
+
+#include <SDL_mixer.h>
+
+namespace engine {
+
+EffectCache::EffectCache() : thread_([this](const std::stop_token& stop) { run(stop); }) {}
+
+EffectCache::Chunk EffectCache::get(const std::string& file) {
+    std::unique_lock lock(mutex_);
+    if (const auto cached = chunks_.find(file); cached != chunks_.end()) return cached->second;
+    lock.unlock();
+    Chunk chunk(Mix_LoadWAV(file.c_str()), Mix_FreeChunk);
+    lock.lock();
+    return chunks_.try_emplace(file, std::move(chunk)).first->second;
+}
+
+void EffectCache::preload(std::string file, std::function<void(bool)> done) {
+    const std::scoped_lock lock(mutex_);
+    orders_.push_back({std::move(file), std::move(done)});
+    ordered_.notify_one();
+}
+
+void EffectCache::erase(const std::string& file) {
+    const std::scoped_lock lock(mutex_);
+    chunks_.erase(file);
+}
+
+void EffectCache::clear() {
+    const std::scoped_lock lock(mutex_);
+    chunks_.clear();
+}
+
+void EffectCache::run(const std::stop_token& stop) {
+    while (!stop.stop_requested()) {
+        std::unique_lock lock(mutex_);
+        if (!ordered_.wait(lock, stop, [this] { return !orders_.empty(); })) return;
+        const Order order = std::move(orders_.front());
+        orders_.pop_front();
+        lock.unlock();
+
+        const bool loaded = get(order.file) != nullptr;
+        if (order.done) order.done(loaded);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <unordered_map>
+
+struct Mix_Chunk;
+
+namespace engine {
+
+/// Decoded effects, and the thread that decodes them before they are needed. Any thread.
+class EffectCache {
+public:
+    using Chunk = std::shared_ptr<Mix_Chunk>;
+
+    EffectCache();
+
+    /// Decodes the file at once if the thread has not got to it yet. Null for a broken one.
+    Chunk get(const std::string& file);
+    /// `done`, if any, is called on the cache's thread.
+    void preload(std::string file, std::function<void(bool)> done);
+    void erase(const std::string& file);
+    void clear();
+
+private:
+    struct Order {
+        std::string file;
+        std::function<void(bool)> done;
+    };
+
+    void run(const std::stop_token& stop);
+
+    std::mutex mutex_;
+    std::condition_variable_any ordered_;
+    std::deque<Order> orders_;
+    std::unordered_map<std::string, Chunk> chunks_;
+    std::jthread thread_;
+};
+
+}  // namespace engine

@@ -1,0 +1,146 @@
+#include "engine/store/Database.h"
+
+#include <cstdint>
+#include <string_view>
+
+namespace engine {
+namespace {
+
+// A commit writes whole pages, and most commits change one short value.
+constexpr const char* kSchema =
+    "PRAGMA page_size = 1024;"
+    "CREATE TABLE preferences (key TEXT PRIMARY KEY, value TEXT NOT NULL, checksum INTEGER NOT NULL) WITHOUT ROWID";
+constexpr const char* kSelect = "SELECT key, value, checksum FROM preferences";
+constexpr const char* kUpsert =
+    "INSERT INTO preferences VALUES (?1, ?2, ?3) ON CONFLICT (key) DO UPDATE SET value = ?2, checksum = ?3";
+constexpr const char* kDelete = "DELETE FROM preferences WHERE key = ?1";
+
+/// FNV-1a. SQLite checks the structure of its pages, but not the bytes of a value.
+std::int64_t checksum(std::string_view key, std::string_view value) {
+    constexpr std::uint32_t kOffsetBasis = 2166136261U;
+    constexpr std::uint32_t kPrime = 16777619U;
+    std::uint32_t hash = kOffsetBasis;
+    for (const std::string_view text : {key, std::string_view("="), value})
+        for (const char byte : text) hash = (hash ^ static_cast<unsigned char>(byte)) * kPrime;
+    return hash;
+}
+
+StoreError::Cause causeOf(int code) {
+    switch (code) {
+        case SQLITE_BUSY:
+        case SQLITE_CANTOPEN:
+        case SQLITE_FULL:
+        case SQLITE_IOERR:
+        case SQLITE_NOMEM:
+        case SQLITE_PERM: return StoreError::Cause::surroundings;
+        default: return StoreError::Cause::damage;
+    }
+}
+
+void requireSound(bool sound, const char* fault) {
+    if (!sound) throw StoreError(StoreError::Cause::damage, fault);
+}
+
+std::string textAt(sqlite3_stmt* row, int column) {
+    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(row, column));
+    return bytes != nullptr ? std::string(bytes, sqlite3_column_bytes(row, column)) : std::string();
+}
+
+int bindText(sqlite3_stmt* statement, int parameter, const std::string& text) {
+    return sqlite3_bind_text64(statement, parameter, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+}  // namespace
+
+std::string Database::imageOf(const Preferences::Values& values) {
+    Database draft(":memory:");
+    draft.execute(kSchema);
+    draft.write({values.begin(), values.end()});
+
+    sqlite3_int64 size = 0;
+    const Owned<unsigned char, sqlite3_free> bytes(sqlite3_serialize(draft.connection_.get(), "main", &size, 0));
+    if (!bytes) throw StoreError(StoreError::Cause::surroundings, "out of memory");
+    return {bytes.get(), bytes.get() + size};
+}
+
+Database::Database(const std::string& path) {
+    sqlite3* connection = nullptr;
+    const int code = sqlite3_open_v2(path.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr);
+    connection_.reset(connection);
+    check(code);
+    // Closing must not fold the log into a file that may turn out to be damaged.
+    sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    // The log's index then lives in memory, so that a full disk can still be read.
+    execute("PRAGMA locking_mode = EXCLUSIVE");
+}
+
+Preferences::Values Database::read() {
+    const Statement verdict = prepare("PRAGMA integrity_check(1)");
+    requireSound(step(verdict) && textAt(verdict.get(), 0) == "ok", "its pages do not fit together");
+    requireSound(sqlite3_db_readonly(connection_.get(), "main") == 0, "its header forbids writing");
+    prepare(kUpsert);  // fails when the table is no longer the one we made
+
+    Preferences::Values values;
+    for (const Statement row = prepare(kSelect); step(row);) {
+        std::string key = textAt(row.get(), 0);
+        std::string value = textAt(row.get(), 1);
+        requireSound(sqlite3_column_int64(row.get(), 2) == checksum(key, value), "a value has changed by itself");
+        values.emplace(std::move(key), std::move(value));
+    }
+    return values;
+}
+
+void Database::write(const Changes& changes) {
+    if (!writing_) beginWriting();
+    try {
+        execute("BEGIN");
+        apply(changes);
+        execute("COMMIT");
+    } catch (const StoreError&) {
+        sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+void Database::beginWriting() {
+    execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL");
+    sqlite3_db_config(connection_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    writing_ = true;
+}
+
+void Database::apply(const Changes& changes) {
+    const Statement upsert = prepare(kUpsert);
+    const Statement removal = prepare(kDelete);
+    for (const auto& [key, value] : changes) {
+        const Statement& statement = value ? upsert : removal;
+        check(bindText(statement.get(), 1, key));
+        if (value) {
+            check(bindText(statement.get(), 2, *value));
+            check(sqlite3_bind_int64(statement.get(), 3, checksum(key, *value)));
+        }
+        step(statement);
+        check(sqlite3_reset(statement.get()));
+    }
+}
+
+Database::Statement Database::prepare(const char* sql) {
+    sqlite3_stmt* statement = nullptr;
+    check(sqlite3_prepare_v2(connection_.get(), sql, -1, &statement, nullptr));
+    return Statement(statement);
+}
+
+bool Database::step(const Statement& statement) {
+    const int code = sqlite3_step(statement.get());
+    if (code != SQLITE_ROW && code != SQLITE_DONE) check(code);
+    return code == SQLITE_ROW;
+}
+
+void Database::execute(const char* sql) {
+    check(sqlite3_exec(connection_.get(), sql, nullptr, nullptr, nullptr));
+}
+
+void Database::check(int code) {
+    if (code != SQLITE_OK) throw StoreError(causeOf(code), sqlite3_errstr(code));
+}
+
+}  // namespace engine

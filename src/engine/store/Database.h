@@ -1,0 +1,59 @@
+#pragma once
+
+#include <sqlite3.h>
+
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "engine/base/Owned.h"
+#include "engine/store/Preferences.h"
+
+namespace engine {
+
+/// New values by key; none for a key that was removed.
+using Changes = std::map<std::string, std::optional<std::string>, std::less<>>;
+
+class StoreError : public std::runtime_error {
+public:
+    /// Whether the file's contents are at fault, or what lies around it: the disk, the permissions.
+    enum class Cause { damage, surroundings };
+
+    StoreError(Cause cause, const std::string& message) : runtime_error(message), cause_(cause) {}
+    bool isDamage() const { return cause_ == Cause::damage; }
+
+private:
+    Cause cause_;
+};
+
+/// One SQLite file of keys and values. Whatever fails throws a StoreError.
+class Database {
+public:
+    /// The bytes of a new file that holds `values`.
+    static std::string imageOf(const Preferences::Values& values);
+
+    /// Opens an existing file, which stays as it is until something is written.
+    explicit Database(const std::string& path);
+
+    /// Reads everything, and checks the file and every value on the way.
+    Preferences::Values read();
+    /// One transaction.
+    void write(const Changes& changes);
+
+private:
+    using Statement = Owned<sqlite3_stmt, sqlite3_finalize>;
+
+    void beginWriting();
+    void apply(const Changes& changes);
+    Statement prepare(const char* sql);
+    /// True when the statement has produced a row.
+    bool step(const Statement& statement);
+    void execute(const char* sql);
+    void check(int code);
+
+    Owned<sqlite3, sqlite3_close> connection_;
+    bool writing_ = false;
+};
+
+}  // namespace engine
