@@ -54,6 +54,60 @@ summon3         | ゼフラ | 潔芙拉 | 洁芙拉 | Zephra
 summon4         | オロガン | 奧羅岡 | 奥罗冈 | Orogan
 summon5         | ジャック・リーパー | 死神傑克 | 死神杰克 | Jack Reaper
 summon6         | グラシヴェイン | 格拉希凡 | 格拉希凡 | Glacivane
+
+purchase        | 購入する | 購買 | 购买 | Buy
+train           | 配備する | 部署 | 部署 | Enlist
+repair          | 修理 | 修理 | 修理 | Repair
+locked          | 未解放 | 尚未解鎖 | 尚未解锁 | Locked
+level_up        | 強化 | 升級 | 升级 | Upgrade
+summon_max      | 最終召喚 | 最終召喚 | 最终召唤 | Mastered
+summon          | 召喚！ | 召喚！ | 召唤！ | Summon!
+strike1         | 火の雨 | 烈焰之雨 | 烈焰之雨 | Rain of Fire
+strike2         | 大激流 | 怒濤激流 | 怒涛激流 | Raging Torrent
+strike3         | 雷の嵐 | 雷霆風暴 | 雷霆风暴 | Thunder Gale
+strike4         | 山崩し | 崩山裂地 | 崩山裂地 | Mountainfall
+strike5         | 真紅の切り札 | 緋紅王牌 | 绯红王牌 | Crimson Trump
+strike6         | 氷雷の息吹 | 冰雷吐息 | 冰雷吐息 | Glacial Thunder
+morale          | 士気 | 士氣 | 士气 | Morale
+under_powered   | 戦力不足 | 戰力不足 | 战力不足 | Too weak
+per_second      | /秒 | /秒 | /秒 | /sec
+kill_chance     | 召喚でとどめだ！ | 用召喚給予致命一擊！ | 用召唤给予致命一击！ | Summon to finish!
+emergency       | 緊急事態！ | 緊急狀況！ | 紧急状况！ | EMERGENCY!
+incoming        | 火球接近！ここをタップ | 火球來襲！點這裡 | 火球来袭！点这里 | Fireball! Tap here
+damaged         | 被害発生！ | 樓層受損！ | 楼层受损！ | Damaged!
+tap_to_repair   | タップで修理 | 點擊修理 | 点击修理 | Tap to repair
+help_cry        | たすけて | 救命啊 | 救命啊 | Help
+hits            | ヒット | 連擊 | 连击 | HITS
+victory         | 勝利！ | 勝利！ | 胜利！ | VICTORY!
+share           | シェアする | 分享 | 分享 | Share
+bonus           | ボーナス | 獎勵 | 奖励 | Bonus
+skip            | スキップ | 跳過 | 跳过 | Skip
+casino_sign     | カジノ | 賭場 | 赌场 | Casino
+back_to_field   | 戦場へ | 回戰場 | 回战场 | Battle
+ranking         | 順位 | 排行 | 排行 | Ranks
+tab_record      | 戦績 | 戰績 | 战绩 | Record
+tab_monster     | 図鑑 | 圖鑑 | 图鉴 | Bestiary
+tab_achievement | 実績 | 成就 | 成就 | Feats
+record_title    | 戦いの記録 | 戰鬥紀錄 | 战斗记录 | Battle Record
+bosses_defeated | 討伐したボス | 已討伐的魔王 | 已讨伐的魔王 | Bosses Defeated
+achievements    | 実績一覧 | 成就一覽 | 成就一览 | Achievements
+receive         | 受け取る | 領取 | 领取 | Claim
+received        | 受取済み | 已領取 | 已领取 | Claimed
+not_achieved    | 未達成 | 未達成 | 未达成 | Not yet
+login_bonus     | ログインボーナス | 登入獎勵 | 登录奖励 | Daily Bonus
+stamp           | 済 | 領 | 领 | GOT
+crystal_summon  | クリスタル召喚 | 水晶召喚 | 水晶召唤 | Crystal Summon
+free_crystals   | 無料クリスタル | 免費水晶 | 免费水晶 | Free crystals
+watch           | 動画を見る | 觀看影片 | 观看视频 | Watch
+free_coins      | 無料 | 免費 | 免费 | FREE
+write_review    | レビューを書く | 撰寫評論 | 撰写评论 | Write a review
+break_time      | ひと休み | 休息一下 | 休息一下 | Break Time
+new_game_out    | 新作登場！ | 新作登場！ | 新作登场！ | New Game!
+more_games      | 新作 | 新作 | 新作 | More
+recommended     | おすすめ | 推薦遊戲 | 推荐游戏 | Recommended
+yes             | はい | 是 | 是 | Yes
+no              | いいえ | 否 | 否 | No
+own_language    | 日本語 | 繁體中文 | 简体中文 | English
 """
 WORDS = {key.strip(): dict(zip(LANGUAGES, map(str.strip, forms), strict=True))
          for key, *forms in (row.split("|") for row in _TABLE.splitlines() if row)}

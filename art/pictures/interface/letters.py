@@ -57,12 +57,19 @@ def inked(mask, ramp="gold", rim=None, tones=(5.3, 3.0)):
     return c.image(outline=False)
 
 
-def lettered(text, language=ENGLISH, size=16, width=None, ramp="gold", rim=None, tones=None):
-    """One line of text, at `size` or the largest size below it that is no wider than `width`."""
+def lettered(text, language=ENGLISH, size=16, width=None, ramp="gold", rim=None, tones=None, flat=None):
+    """One line of text, at `size` or the largest size below it that is no wider than `width`.
+
+    `flat` is a single tone without an outline, for ink on a pale ground.
+    """
     for fitted in range(size, _SMALLEST - 1, -1):
         mask = glyphs(text, language, fitted)
         if not width or mask.shape[1] + (6 if rim else 2) <= width:
             break
+    if flat is not None:
+        c = Canvas(*mask.shape[::-1])
+        c.fill(mask, ramp, flat)
+        return c.image(outline=False)
     return inked(mask, ramp, rim, tones or ((5.3, 3.0) if fitted > 14 else (5.3, 3.9)))
 
 

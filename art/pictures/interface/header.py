@@ -1,0 +1,125 @@
+"""The header of the main scene, the buttons that hang from it, and the gauges."""
+import numpy as np
+
+from pictures.catalogue import drawing
+from pictures.interface import icons
+from pictures.interface.frames import (KEY, blank, burst, button_pair, centred, chamfered, crest, gild, put,
+                                       side_by_side, window)
+from pictures.interface.letters import caption, lettered
+from pictures.pixelkit import METAL, Canvas, grain, shift
+from pictures.words import ENGLISH, LANGUAGES
+
+_SKULL = "..UVVVU.. .UVVVUUT. UVVVUUUTt UkkkUkkkt UkRkUkRkt TUUUkUTTt .tUUUTTt. ..UkUkT.. ..TkTkt.."
+_TASSEL = "..Y.. ..y.. ..Y.. ..y.. ..Y.. ..y.. .WYy. .Yyo. ..o.. .YYo. YYyyo YoYoo YoYoo y.y.o"
+_GAUGE_SIZE = 200, 24
+_GAUGE_BAR_SIZE = 168, 10
+
+
+def _valance():
+    c = Canvas(320, 70)
+    c.fill(c.y >= 0, "wood", np.where(c.y % 14 == 8, 0, 1.9 + 0.7 * grain(c.y, c.x) + (c.y % 14 == 9)))
+    for x in (160, 114, 206, 68, 252, 22, 298):
+        drape = c.part("red", c.ellipse(x, -6, 30, 28, depth=0.25), shadow=4, light=-0.4,
+                       texture=lambda u, v: 0.9 * np.sin(v + u * u / 60))
+        c.fill(drape & ~shift(drape, 0, -2), "gold", 3.6 - c.x % 2)
+    for x in (45, 275):
+        c.pixels(x - 2, 8, _TASSEL, KEY)
+    c.fill(c.y > 63, "gold", np.array([0, 5, 4, 3, 2, 0])[(c.y.astype(int) - 64).clip(0)])
+    for x in range(4, 320, 22):
+        c.pixels(x, 65, ".kk. kRqk kqQk .kk.", KEY)
+    return c.image(outline=False)
+
+
+@drawing(sheet="header", atlas="field")
+def header():
+    yield "UI/menu_top.png", put(put(_valance(), window(194, 47), 160, 39), crest(), 160, 10)
+
+
+@drawing(sheet="header", atlas="field")
+def header_buttons():
+    for name, ramp, art in (("play_record", "blue", icons.book()), ("screenshot", "blue", icons.camera()),
+                            ("sound_on", "blue", icons.speaker(True)), ("sound_off", "slate", icons.speaker(False))):
+        yield from button_pair(f"UI/btn_{name}.png", f"UI/btn_{name}_press.png", 32, 32, ramp, art)
+    for name, direction in (("top", "up"), ("footer", "down")):
+        chevrons = blank(20, 22)
+        for y in (14, 8) if direction == "down" else (8, 14):
+            put(chevrons, icons.arrow(direction, 14), 10, y)
+        yield from button_pair(f"UI/back_{name}.png", f"UI/back_{name}_press.png", 48, 30, "blue", chevrons)
+    yield "UI/new.png", centred(burst(32, 22, "red"), lettered("NEW", size=9, ramp="bone"))
+    yield "UI/btn_screenshot_bonus.png", centred(burst(24, 24, "red", 8), icons.coin())
+    yield "UI/tap_finger.png", icons.finger()
+
+
+def _morale_plate(tenths, language):
+    """Its colour changes where the power digits' does, and a pip lights for each tenth."""
+    ramp = "slate" if tenths < 10 else "blue" if tenths < 14 else "red"
+    c = Canvas(62, 30)
+    c.fill(gild(c, chamfered(c, 0, 0, 62, 30, 3)), ramp, 2.9 - c.y / 18)
+    c.fill(c.box(3, 21, 56, 6), "navy", 0)
+    for pip in range(11):
+        lit = pip <= tenths - 5
+        c.fill(c.box(4 + 5 * pip, 22, 4, 4), "fire" if lit else "navy", 2.6 + pip / 7 + (c.y == 22) if lit else 4)
+    plate = c.image(outline=False)
+    label = icons.pennant() if language == ENGLISH else caption("morale", language, 12, ramp="bone")
+    return centred(plate, side_by_side(label, lettered(f"x{tenths / 10:.1f}", size=14), gap=1), dy=-2)
+
+
+@drawing(sheet="header", atlas="field")
+def signs():
+    for language in LANGUAGES:
+        for tenths in range(5, 16):
+            yield f"{language}UI/morale_{tenths:02}x.png", _morale_plate(tenths, language)
+        c = Canvas(60, 16)
+        c.fill(gild(c, chamfered(c, 0, 0, 60, 16), "fire", ((0, 0), (3, 2))), "red", 1.6)
+        yield language + "UI/under_powered.png", centred(
+            c.image(outline=False), caption("under_powered", language, 12, 58, ramp="fire"), dy=1)
+
+
+def _gauge_fill(size, ramp, rows):
+    """A glassy bar that occupies `rows` (first, count) of its picture."""
+    c, (top, count) = Canvas(*size), rows
+    shine = np.interp((c.y - top) / (count - 1), [0, 0.15, 0.5, 1], [4.4, 3.4, 2.8, 1.7])
+    c.fill(c.box(0, top, size[0], count), ramp, shine + 0.35 * ((c.x + c.y) % 8 < 3))
+    return c.image(outline=False)
+
+
+def _hp_frame():
+    c = Canvas(160, 24)
+    for side in (-1, 1):
+        c.part("bone", c.curve((79.5 + side * 4, 7, 2.4), (79.5 + side * 13, 7, 2), (79.5 + side * 20, 2, 0.4)))
+    body = c.polygon((0, 16.5), (5, 9), (154, 9), (159, 16.5), (154, 23), (5, 23)).mask
+    c.fill(gild(c, body), "gold", 3)
+    c.fill(c.box(6, 12, 148, 10), "navy", 0.4 + (c.y > 13))
+    c.pixels(75, 1, _SKULL, KEY)
+    return c.image()
+
+
+@drawing(sheet="header", atlas="field")
+def boss_gauge():
+    yield "UI/monster_hp_frame.png", _hp_frame()
+    yield "UI/monster_hp_bar.png", _gauge_fill((148, 14), "red", (3, 8))
+    c = Canvas(160, 24)
+    face = gild(c, c.polygon((0, 11.5), (7, 0), (152, 0), (159, 11.5), (152, 23), (7, 23)).mask)
+    c.fill(face, "red", 2.9 - c.y / 20 - abs(c.x - 80) / 90 + 0.5 * ((abs(c.x - 79.5) + abs(c.y - 11.5)) % 10 < 4))
+    for language in LANGUAGES:
+        yield language + "UI/monster_kill_chance_frame.png", centred(
+            c.image(outline=False), caption("kill_chance", language, 14, 146, tones=(5.4, 4.2)), dy=1)
+
+
+def _summon_gauge_frame():
+    c = Canvas(*_GAUGE_SIZE)
+    gild(c, c.polygon((14, 3), (194, 3), (199, 11.5), (194, 20), (14, 20)).mask, rings=((0, 0), (5, 3), (3, 2), (2, 2)))
+    c.fill(c.box(25, 6, 170, 12), "navy", 0.4 + (c.y > 7) + 2 * (((c.x - 26) % 42 == 0) & (c.y > 7)))
+    c.part("gold", c.ellipse(11.5, 11.5, 10.5, depth=0.4), finish=METAL, light=0.6)
+    c.fill(c.ellipse(11.5, 11.5, 8).mask, "navy", 2)
+    return put(c.image(), icons.crystal(14, 20), 12, 12)
+
+
+@drawing(sheet="header", atlas="field")
+def summon_gauge():
+    yield "UI/summon_power_frame.png", _summon_gauge_frame()
+    yield "UI/summon_power_bar.png", _gauge_fill(_GAUGE_BAR_SIZE, "cyan", (0, 10))
+    full = centred(blank(*_GAUGE_SIZE), _gauge_fill(_GAUGE_BAR_SIZE, "fire", (0, 10)), dx=10)
+    for i, x in enumerate(range(36, 196, 19)):
+        put(full, icons.sparkle(i % 2 == 0), x, (7, 15, 13, 8)[i % 4])
+    yield "UI/summon_power_bar_full.png", full
