@@ -8,40 +8,38 @@ from pictures.bosses.frames import Boss
 from pictures.bosses.people import FIERCE_EYE, GRIN, SMIRK, face, fringe, open_hand
 from pictures.bosses.succubus import flounce, heart, sleeve
 from pictures.catalogue import drawing
-from pictures.pixelkit import METAL, clouds, grow, rings
+from pictures.pixelkit import METAL, clouds, dither, grow, rings
 
-BOSS = Boss(13, (280, 292), shadow=(140, 208, 110, 18), face=(140, 70), backdrop="cyan", top=30)
+BOSS = Boss(13, (290, 320), shadow=(145, 226, 120, 18), face=(145, 68), backdrop="red", top=34)
 
-PLUMAGE = [("navy", "cyan", 13, 30, 56, 5), ("slate", "violet", 12, 22, 34, 4.2), ("slate", None, 12, 13, 18, 3.4)]
+PLUMAGE = [("navy", "cyan", 13, 36, 56, 5), ("navy", None, 12, 24, 36, 4.2), ("violet", None, 13, 10, 15, 3)]
 # By stage of the attack: elbow and wrist from the throat, the hand's angle, the wings' angle and the orbs' size.
 GESTURES = {
     0: ((24, 24), (41, 24), -10, 0, 1),
     1: ((27, 20), (38, 6), -40, -6, 1.2),
     2: ((29, -2), (35, -18), -65, -12, 1.6),
-    3: ((30, 16), (46, 28), 35, 24, 0),
+    3: ((30, 16), (46, 28), 35, 20, 0),
     4: ((27, 22), (40, 36), 45, 12, 0),
 }
 
 
-def moon(c, p, glow):
-    disc = p.ellipse(0, 0, 38)
-    seas = clouds(disc.u / 9, disc.v / 8, 5) + 0.25 * clouds(disc.u / 3, disc.v / 3, 2)
-    c.fill(disc.mask, "red" if glow else "cyan", 4.7 - (seas > 0.75) - (np.hypot(disc.u + 7, disc.v + 6) > 40))
-    piping(c, disc.mask, "gold", 0.4)
-    for turn in range(-75, 76, 15):
-        ray = p.at(0, 0, turn=turn)
-        c.part("gold", ray.symmetric((0, -43 - 5 * (turn % 30 == 0) - 2 * glow), (2, -38), bevel=1), light=0.8, shadow=0)
+def moon(c, p, blazing):
+    disc = p.ellipse(0, 0, 43)
+    seas = clouds(disc.u / 9 + 20, disc.v / 7 + 20, 5) + 0.3 * clouds(disc.u / 3, disc.v / 3, 2)
+    limb = np.hypot(disc.u + 8, disc.v + 7)
+    c.fill(disc.mask, "fire" if blazing else "red", 4.1 - 0.8 * (seas > 0.72) - (limb > 45) + dither(c.x, c.y) / 2)
+    c.shade(disc.mask & ~p.ellipse(2, 2, 43).mask, 1)
 
 
 def wings(c, throat, turn, beat):
     for p in throat.pair():
-        q = p.at(6, 30, turn=30 + turn / 3 - 5 * beat)
+        q = p.at(6, 42, turn=24 + turn / 3 - 5 * beat)
         bat_wing(c, q(0, 0), q(28, 2), q(50, -14), [q(100, -10), q(88, 18), q(66, 34), q(40, 36)], q(6, 18),
-                 light=0.2, skin="teal", bones="slate", girth=0.7)
+                 light=-0.1, skin="red", bones="navy", girth=0.7)
     for p in throat.pair():
         q = p.at(8, 10, turn=turn + 6 * beat)
         bone = [(4, 2, 5), (30, -2, 4.6), (48, -22, 4), (68, -36, 2.6)]
-        plumed_wing(c, (q, bone), (88, -16), PLUMAGE, light=0.5)
+        plumed_wing(c, (q, bone), (88, -16), PLUMAGE, light=0.3)
         edge = c.part("steel", q.curve(*[(x - 1, y - 2, r * 0.6) for x, y, r in bone], (80, -46, 0.3)), finish=METAL,
                       shadow=1)
         trim(c, edge, "steel", 0, 1, light=1.4)
@@ -52,23 +50,23 @@ def gown(c, p, sway):
     """The pen is at her throat."""
     waist = p.at(0, 27)
     for x in range(-42, 43, 12):
-        foot = 58 - x * x / 220
+        foot = 74 - x * x / 220
         flame(c, "cyan", [waist(x + sway, foot - 6, 6), waist(x * 1.1 + sway * 2, foot + 4, 4),
                           waist(x * 1.25 - sway, foot + 13, 0.4)], seed=x + sway, heat=-0.4)
-    trim(c, flounce(waist, "navy", 62, 47, 8, sway * 1.5, 0.2), "steel", light=1)
-    for x, y in ((-30, 46), (-19, 52), (24, 50), (33, 44), (-22, 42), (17, 44)):
+    trim(c, flounce(waist, "navy", 76, 50, 8, sway * 1.5, 0.2), "steel", light=1)
+    for x, y in ((-34, 56), (-21, 62), (24, 60), (35, 54), (-24, 50), (17, 52)):
         waist.pixels(x + sway, y, ".g. gwg .g.")
-    trim(c, flounce(waist, "slate", 38, 33, 6, sway, -0.6), "gold")
-    panel = c.part("violet", waist.polygon((-4, 0), (4, 0), (10 + sway, 50), (sway, 60), (-10 + sway, 50), bevel=3),
+    trim(c, flounce(waist, "navy", 44, 34, 6, sway, -0.5), "gold")
+    panel = c.part("violet", waist.polygon((-4, 0), (4, 0), (11 + sway, 62), (sway, 74), (-11 + sway, 62), bevel=3),
                    light=-0.7)
     piping(c, panel, "gold")
-    for y, size in ((44, 4.5), (31, 3.2), (21, 2.2)):
+    for y, size in ((56, 5.5), (41, 4), (28, 3)):
         x = sway * y / 50
         c.fill(waist.ellipse(x, y, size).mask & ~waist.ellipse(x, y - 2, size - 0.6).mask, "gold", 4)
     for q in waist.pair():
-        piping(c, c.part("slate", q.polygon((3, 2), (8, -1), (18, 6), (25, 17), (11, 13), bevel=3), finish=METAL,
-                         light=-0.6), "steel", 1)
-    bodice = c.part("slate", p.symmetric((5, -3), (14, 3), (12, 14), (7, 26), (0, 34), bevel=6), finish=METAL, light=-0.9)
+        piping(c, c.part("navy", q.polygon((3, 2), (8, -1), (18, 6), (25, 17), (11, 13), bevel=3), finish=METAL,
+                         light=0.4), "gold", 1)
+    bodice = c.part("navy", p.symmetric((5, -3), (14, 3), (12, 14), (7, 26), (0, 34), bevel=6), finish=METAL, light=0)
     for q in p.pair():
         c.fill(bodice & (q.line((0, 19), (7, 17), (12, 11)) | q.line((0, 25), (8, 21)) | q.line((0, 33), (7, 27))
                          | q.line((0, 6), (5, 2), (6, -2))), "gold", 3.5 - q.side / 2)
@@ -79,9 +77,10 @@ def arm(c, p, pose):
     """The pen is at her throat, mirrored for the left."""
     elbow, wrist, turn, _, orb = GESTURES[pose.strike]
     hand = p.at(wrist[0], wrist[1] + round(2 * pose.wave(1) * p.side), turn=turn)
-    sleeve(c, (p(15, 6), p(*elbow), hand(0, 0)), "slate", "violet")
-    ruff(p.at(13, 4), "navy", 2, 15, (130, 100, 70), 3.4, light=1.2, droop=-2)
-    open_hand(hand.at(1, 0), "steel", "violet", 1.4)
+    sleeve(c, (p(15, 6), p(*elbow), hand(0, 0)), "steel", "violet")
+    c.part("gold", p.curve((*elbow, 3), (elbow[0] + 3, elbow[1] + 8, 0.3)), finish=METAL, light=0.6, shadow=1)
+    ruff(p.at(13, 4), "violet", 2, 15, (130, 100, 70), 3.4, light=0.2, droop=-2)
+    open_hand(hand.at(1, 0), "bone", "violet", 1.4)
     if orb:
         x, y = hand(9, 0)
         fire = c.at(x, y - 9 - 5 * orb, scale=orb)
@@ -91,13 +90,13 @@ def arm(c, p, pose):
 
 
 def head(c, p, fierce):
-    face(p, "steel", 4, FIERCE_EYE, "red", ("navy", 1), GRIN if fierce else SMIRK, lids=("violet", 3))
+    face(p, "bone", 4, FIERCE_EYE, "red", ("navy", 0), GRIN if fierce else SMIRK, lids=("violet", 3))
     for q in p.pair():
         locks(c, "navy", q, [[(12, -8, 2.6), (13, 8, 2.4), (11, 28, 0.6)]], light=1.2)
     fringe(p, "navy", [(-13, 2), (-10, -6), (-5, -9), (0, -12), (5, -9), (10, -6), (13, 2)], 1)
     for q in p.pair():
-        c.part("violet", q.curve((10, -12, 3.8), (21, -13, 3.6), (27, -21, 2.8), (24, -30, 1.8), (27, -38, 0.4)),
-               texture=rings, light=-0.4, shadow=1)
+        c.part("navy", q.curve((11, -12, 3.6), (20, -17, 3.4), (22, -26, 2.6), (20, -33, 1.6), (24, -41, 0.4)),
+               texture=rings, light=0.8, shadow=1)
     c.part("gold", p.symmetric((0, -33), (3, -21), (6, -27), (8, -20), (13, -25), (11, -14), (0, -11)), finish=METAL,
            light=0.4, shadow=1)
     p.pixels(-2, -19, "..Q.. .QRQ. QRrqQ .QqQ. ..Q..")
@@ -107,17 +106,17 @@ def shock_wave(c, stage):
     """The ring of cold fire that sweeps the soldiers away."""
     radius = 62 if stage == 3 else 108
     for angle in np.radians(np.linspace(-10, 190, 13 if stage == 3 else 19)):
-        x, y, height = 140 + radius * np.cos(angle), 172 + radius * 0.2 * np.sin(angle), 36 if stage == 3 else 20
+        x, y, height = 145 + radius * np.cos(angle), 184 + radius * 0.2 * np.sin(angle), 36 if stage == 3 else 20
         flame(c, "cyan", [(x, y, 6), (x + 4 * np.cos(angle), y - height / 2, 4),
                           (x + 14 * np.cos(angle), y - height, 0.4)], seed=round(x), heat=0.3)
 
 
 def black_succubus(pose):
-    c, sway = Figure(280, 204), round(2 * pose.wave(1.5))
+    c, sway = Figure(290, 222), round(2 * pose.wave(1.5))
     beat = 0 if pose.strike else pose.wave()
-    throat = c.at(140, 88 - round(2 * beat) + (0, -2, -5, 4, 2)[pose.strike])
+    throat = c.at(145, 84 - round(2 * beat) + (0, -2, -5, 4, 2)[pose.strike])
     skull = throat.at(0, -16)
-    moon(c, skull.at(0, -2), pose.strike in (2, 3))
+    moon(c, skull.at(0, 3), pose.strike in (2, 3))
     wings(c, throat, GESTURES[pose.strike][3], beat)
     for q in skull.pair():
         drift = sway * q.side
@@ -126,7 +125,7 @@ def black_succubus(pose):
     for p in throat.pair():
         arm(c, p, pose)
     head(c, skull, pose.strike > 1)
-    c.backlight("cyan", 3)
+    c.backlight("violet", 3)
     if pose.strike > 2:
         shock_wave(c, pose.strike)
     return c.image()

@@ -6,7 +6,7 @@ from pictures.bosses.people import FIERCE_EYE, SHRIEK, face, fringe
 from pictures.catalogue import drawing
 from pictures.pixelkit import METAL, rings, shingles
 
-BOSS = Boss(4, (220, 276), shadow=(110, 262, 96, 20), face=(110, 53), backdrop="blue", top=44)
+BOSS = Boss(4, (220, 276), shadow=(110, 262, 96, 20), face=(110, 55), backdrop="blue", top=44)
 
 PLUMAGE = [("bone", "red", 13, 30, 50, 4.6), ("gold", None, 12, 21, 30, 4), ("leaf", None, 13, 13, 17, 3.4)]
 
@@ -23,14 +23,14 @@ def wing(c, p):
 def tail(c, p, sway):
     for q in p.pair():
         drift = sway * q.side
-        c.part("red", q.curve((3, 0, 1), (20, 30, 1), (38 + drift, 44, 1.4), (52 + drift * 2, 40, 1)), shadow=0)
-        eye = q.at(54 + drift * 2, 38, turn=-35)
+        c.part("red", q.curve((3, 0, 1), (24, 20, 1), (44 + drift, 34, 1.4), (60 + drift * 2, 32, 1)), shadow=0)
+        eye = q.at(62 + drift * 2, 30, turn=-35)
         c.part("red", eye.curve((-4, 0, 2), (3, 0, 5), (13, 0, 0.4)), light=0.5)
         c.part("gold", eye.ellipse(3, 0, 3.6, 2.6), light=1, shadow=0, contour=False)
         c.fill(eye.ellipse(3, 0, 1.3).mask, "cyan", 2)
-    for spread in (42, 28, 14, 0):
+    for spread in (45, 30, 15, 0):
         for q in p.pair():
-            feather(q.at(0, 0, turn=90 - spread + sway * q.side), "teal", 62 - spread / 2, 5, "cyan", -0.4)
+            feather(q.at(0, 0, turn=90 - spread + sway * q.side), "teal", 60 - spread / 4, 5, "cyan", -0.4)
 
 
 def leg(c, p, tuck):
@@ -61,7 +61,8 @@ def cuirass(c, p):
     p.pixels(-2, 31, ".YYy. YwGho YGhho .yoo.")
     for q in p.pair():
         for i in (2, 1, 0):
-            guard = c.part("gold", q.at(11 + i, 1 + 3 * i, turn=-18 + 20 * i).curve((1, 0, 3.6), (7, 0, 3.4), (15, -3, 0.4)),
+            guard = c.part("gold", q.at(11 + i, 1 + 3 * i, turn=-18 + 20 * i).curve((1, 0, 3.6), (7, 0, 3.4),
+                                                                                    (15, -3, 0.4)),
                            finish=METAL, light=0.5, shadow=1)
             trim(c, guard, "gold", 0, 1, light=1.4)
         for x in (9, 6, 2):
@@ -73,9 +74,9 @@ def hair(c, p, sway):
         drift = sway * q.side
         locks(c, "red", q, [[(8, 2, 6), (17, 11, 4.5), (26 + drift, 10, 0.4)],
                             [(8, -6, 6), (19, -3, 4.5), (28 + drift, -9, 0.4)]], light=0.3)
-    for spread in (52, 26, 0):
-        for q in p.pair():
-            feather(q.at(0, -11, turn=-90 + spread + 2 * sway * q.side), "red", 27 - spread / 12, 4, "gold", 0.6)
+    locks(c, "red", p, [[(4, -12, 7), (16, -20, 5), (26, -19, 3), (35 + sway, -25, 0.4)],
+                        [(-6, -12, 6), (-13, -21, 4), (-11 + sway, -30, 0.4)],
+                        [(0, -12, 7), (3, -24, 5), (13, -29, 3), (20 + sway, -35, 0.4)]], light=0.5)
 
 
 def head(c, p):
@@ -96,7 +97,7 @@ def harpy(pose):
     throat = c.at(110, 72 - round(4 * beat))
     tail(c, throat.at(0, 36), sway)
     for p in throat.pair():
-        wing(c, p.at(10, 4, turn=9 + 23 * beat, scale=0.9))
+        wing(c, p.at(10, 4, turn=9 + 23 * beat, scale=0.87))
     hair(c, throat.at(0, -17), sway)
     for p in throat.pair():
         leg(c, p.at(6, 37), 3 + 3 * p.side * (1 - abs(pose.step)) + 2 * pose.step)

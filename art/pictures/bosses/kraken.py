@@ -1,35 +1,37 @@
 """Boss 3, the Kraken: it brings its own whirlpool, and what is left of the last ship it met."""
 import numpy as np
 
-from pictures.bosses.anatomy import chain
 from pictures.bosses.figure import Figure
 from pictures.bosses.frames import Boss
 from pictures.catalogue import drawing
 from pictures.pixelkit import METAL, clouds, grain, grow, mottle, shift, spline
 
-BOSS = Boss(3, (220, 172), shadow=(110, 153, 208, 36), face=(110, 92), backdrop="cyan", walk_frames=3)
+BOSS = Boss(3, (220, 172), shadow=(110, 153, 208, 36), face=(99, 97), backdrop="cyan", walk_frames=3)
 WATERLINE = 151
 
 EYE = """
-    ..........kkkk.
-    .......kkkkeEk.
-    ....kkkkEfffEEk
-    .kkkkEfFFFFffEk
-    kkeEffFFkkkkfEk
-    kEfkkkkkkkkkfEk
-    kEfkkkkffffEEek
-    .kEEfffffEEEek.
-    ..keEEEEEeekk..
-    ...kkkkkkkk....
+    ...........kkkkk.
+    ........kkkkeEEk.
+    .....kkkkEffffEEk
+    ..kkkkEfFFFFfffEk
+    kkkeEfFVVFffffEEk
+    keEffFFVFfkkkkEEk
+    keEkkkkkkkkkkkEek
+    keEkkkkkkffffEEek
+    .keEEfffffffEEek.
+    .kkeEEEffffEEekk.
+    ..kkeeEEEEEeekk..
+    ....kkkkkkkkk....
 """
 BARNACLE = ".VUU. VUkUT UkkTt TUTtt"
 
 # Joints of the right-hand arms from the middle of the body, far ones first.
-RAISED_ARM = [(22, 126, 11), (52, 116, 10), (66, 92, 8), (60, 64, 6), (66, 40, 4.5), (82, 32, 3.2), (90, 43, 2),
-              (82, 50, 0.8)]
-SIDE_ARM = [(20, 120, 11), (48, 138, 10), (78, 136, 8), (95, 118, 5.5), (94, 100, 3.8), (84, 96, 2.4), (82, 106, 0.8)]
-FRONT_ARM = [(19, 106, 9), (30, 126, 9.5), (38, 148, 8), (56, 157, 6), (71, 150, 4), (68, 139, 2.5), (60, 142, 0.8)]
-FEELER = [(12, 106, 6), (15, 124, 6), (11, 142, 5), (14, 157, 3.6), (24, 161, 2.3), (27, 154, 0.8)]
+RAISED_ARM = [(22, 126, 11), (48, 116, 10), (60, 92, 8), (56, 64, 6), (54, 40, 5), (65, 25, 4), (78, 28, 3.2),
+              (79, 40, 2.4)]
+SIDE_ARM = [(20, 120, 11), (48, 138, 10), (78, 136, 8), (93, 124, 5.5), (94, 109, 3.8), (86, 105, 2.4),
+            (84, 114, 0.8)]
+FRONT_ARM = [(21, 112, 8), (31, 128, 9.5), (38, 148, 8), (56, 157, 6), (71, 150, 4), (68, 139, 2.5), (60, 142, 0.8)]
+FEELER = [(14, 113, 5), (15, 127, 6), (11, 142, 5), (14, 157, 3.6), (24, 161, 2.3), (27, 154, 0.8)]
 
 
 def tentacle(p, joints, pose, lag, light=0, underside=1):
@@ -70,7 +72,7 @@ def anchor(c, p):
                                                                 (11, 27, 2.6), (17, 17, 1.8)), **iron)
     for q in p.pair():
         c.part("steel", q.polygon((19, 9), (21, 21), (11, 18)), shadow=0, **iron)
-    c.part("wood", p.curve((-11, -7, 2), (11, -7, 2)), light=0.6)
+    c.part("wood", p.curve((-11, -2, 2), (11, -2, 2)), light=0.6)
     c.part("leaf", p.curve((-8, 28, 1.6), (-9, 35, 1.5), (-6, 42, 0.4)), shadow=0)
 
 
@@ -88,26 +90,27 @@ def mantle(c, p, pose):
     for q in p.pair():
         edge = [(0, -77), (12, -72), (26, -63 + swell), (40, -56 + 3 * swell), (32, -47), (25, -39), (16, -30)]
         fin = c.part("red", q.polygon(*map(tuple, spline(edge, 3)), (0, -40), bevel=4), light=0.3)
+        c.shade(fin & grow(grow(~fin)), 1)
         for x, y in edge[2:-1]:
             c.shade(fin & q.line((8, y + 3), (x - 2, y)), -1)
     hood = c.part("violet", p.curve((0, -24, 27 + swell), (0, -44, 21 + swell), (0, -62, 11), (0, -76, 2)),
                   texture=mottle, light=0.2)
+    c.shade(hood & (clouds(c.x / 2.5, (c.y - p.y) / 2, 7) > 0.74), -0.8)
     for y in range(-62, -20, 9):
         c.shade(hood & (abs(c.y - p.y - y + abs(c.x - p.x) * 0.55) < 1.3) & (abs(c.x - p.x) < (y + 76) / 4), -1.1)
     for q in p.pair():
         for x, y, size in ((19, -26, 2.4), (17, -36, 2), (14, -45, 1.6), (10, -54, 1.2), (23, -33, 0.8), (12, -30, 1)):
             c.part("cyan", q.ellipse(x, y, size), light=1.2, shadow=0, contour=False)
-    c.part("wood", p.curve((20, -40, 1), (42, -47, 1)), light=0.8)
-    c.part("steel", p.curve((17, -39, 1.6), (23, -41, 1.4)), finish=METAL, shadow=0)
-    return hood
+    c.part("wood", p.curve((20, -34, 1), (41, -38, 1)), light=0.8)
+    c.part("steel", p.curve((19, -34, 1.6), (25, -35, 1.4)), finish=METAL, shadow=0)
 
 
 def head(c, p):
-    c.part("violet", p.ellipse(0, 4, 27, 20), *(p.ellipse(x, 0, 12, 11, lift=10) for x in (-18, 18)),
+    c.part("violet", p.ellipse(0, 4, 27, 20), *(p.ellipse(x, -1, 13, 12, lift=10) for x in (-18, 18)),
            texture=mottle, light=0.4, join=p(0, -16, 14))
     for q in p.pair():
-        q.pixels(10, -4, EYE)
-        c.part("violet", q.curve((5, 0, 1.6), (14, -5, 3), (25, -9, 3), (35, -16, 0.5)), light=0.8, shadow=1,
+        q.pixels(10, -6, EYE)
+        c.part("violet", q.curve((5, -2, 1.6), (14, -8, 2.6), (25, -11, 2.8), (36, -18, 0.5)), light=0.8, shadow=1,
                join=q(4, 0, 6))
         c.shade(q.line((11, 8), (18, 9), (25, 7)) | q.line((3, -4), (4, -11)), -1.2)
     for x, y in ((-20, -22), (-15, -19), (-24, -18), (23, 9)):
@@ -125,19 +128,19 @@ def beak(c, p, gape):
 
 def kraken(pose):
     c = Figure(220, 172)
-    middle, eyes = c.at(110, 0), c.at(110, 92 + round(2 * pose.step))
+    middle, eyes = c.at(110, 0), c.at(110, 91 + round(2 * pose.step))
     whirlpool(c, pose)
     water = c.solid
     for p in middle.pair():
-        *_, hold, _, tip, _ = tentacle(p, RAISED_ARM, pose, p.side, -0.5, underside=-1)
+        x, y, _ = tentacle(p, RAISED_ARM, pose, p.side, -0.3, underside=-1)[-1]
+        cargo = c.at(x + p.side, y + 13, turn=6 * pose.step - 4)
         if p.side < 0:
-            cargo = c.at(hold[0] - 21, hold[1] + 8, turn=12 + 6 * pose.step)
             anchor(c, cargo)
-            chain(c, [cargo(0, -19), cargo(8, -26), cargo(20, -22), (hold[0] + 3, hold[1] + 4)])
         else:
-            cargo = c.at(hold[0] + 17, hold[1] + 8, turn=14 - 5 * pose.step)
-            broken_mast(c, cargo, 2 * pose.step)
-        c.part("violet", cargo.curve((-6, 11, 2), (0, 10, 3), (7, 5, 2.6)), light=0.2)
+            broken_mast(c, cargo.at(0, 14), 2 * pose.step)
+        for turn in (-14, -9):
+            c.part("violet", cargo.curve((-4, turn + 1, 1.8), (0, turn + 1, 2.3), (4, turn - 1, 1.8)), light=0.3,
+                   shadow=1)
     for p in middle.pair():
         tentacle(p, SIDE_ARM, pose, 2 + p.side, -0.3, underside=-1)
     c.part("violet", middle.ellipse(0, 126, 26, 22), light=-1.8)

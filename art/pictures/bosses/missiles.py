@@ -10,7 +10,7 @@ from pictures.bosses.figure import Figure
 from pictures.bosses.frames import ground_shadow
 from pictures.bosses.succubus import heart
 from pictures.catalogue import drawing
-from pictures.pixelkit import METAL, clouds, grow, mottle, rings
+from pictures.pixelkit import METAL, clouds, grow, mottle
 
 SIZE = (40, 56)
 HEAD = (20, 39)
@@ -32,14 +32,14 @@ def motes(p, ramp, t, rows="# +"):
 
 
 def boulder(p, t):
+    """Dipped in pitch, so that it shows against the paving."""
     c, rock = p.canvas, p.at(0, 0, turn=360 * t)
-    for i in range(5):
-        rise = (t + i / 5) % 1
-        c.part("sand", p.ellipse((-7, 6, -2, 8, -5)[i], -12 - 22 * rise, 6 - 4.5 * rise), light=0.8, shadow=0)
-    stone = c.part("stone", rock.polygon((-13, -5), (-6, -13), (5, -12), (14, -4), (12, 8), (3, 14), (-10, 10), bevel=8),
+    blaze(p, "fire", t, 12.5, -0.2)
+    stone = c.part("stone", rock.polygon((-13, -5), (-6, -13), (5, -12), (14, -4), (12, 8), (3, 14), (-10, 10),
+                                         bevel=8),
                    rock.polygon((-7, -4), (1, -8), (8, -1), (2, 7), (-6, 4), lift=6), texture=mottle, light=0.5)
     c.shade(stone & (rock.line((12, 7), (6, 4), (3, 9)) | rock.line((-6, -12), (-4, -6))), -2)
-    c.fill(stone & rock.ellipse(-10, 3, 4, 6).mask, "leaf")
+    c.fill(stone & rock.ellipse(-10, 3, 4, 6).mask, "leaf", c.level - 0.5)
 
 
 def ghost_mask(p, t):
@@ -97,10 +97,12 @@ def ball_lightning(p, t):
     c = p.canvas
     for i in range(7):
         bolt = p.at(0, 0, turn=i * 360 / 7 + 50 * t)
-        c.part("gold", bolt.polygon((6, -2), (13, -4), (12, -1), (17, -2), (10, 4), (11, 1), (6, 2), bevel=1), light=1.4,
+        c.part("gold", bolt.polygon((6, -2), (13, -4), (12, -1), (15.5, -2), (10, 4), (11, 1), (6, 2), bevel=1),
+               light=1.4,
                shadow=0)
     trail = p.at(0, 0, side=1 if t < 0.5 else -1, turn=12 * t)
-    c.part("gold", trail.polygon((-4, -8), (1, -18), (-5, -20), (3, -36), (1, -24), (7, -21), (3, -8), bevel=1), light=1.4)
+    c.part("gold", trail.polygon((-4, -8), (1, -18), (-5, -20), (3, -36), (1, -24), (7, -21), (3, -8), bevel=1),
+           light=1.4)
     orb = p.ellipse(0, 0, 9)
     c.fill(orb.mask, "violet", 2 + orb.height / 3 + clouds(c.x / 2, c.y / 2, round(t * 3)) - 0.5)
     c.fill(p.ellipse(0, 0, 3.5).mask, "gold", 5)
@@ -176,8 +178,7 @@ def spiked_ball(p, t):
                within=~link.ellipse(0, 0, 0.3, 1.2).mask | bool(i % 2))
     for turn in range(0, 360, 45):
         c.part("steel", p.at(0, -1, turn=turn + 45 * t).curve((9, 0, 3), (16, 0, 0.3)), light=1, shadow=0)
-    ball = p.ellipse(0, -1, 11, turn=45 * t)
-    c.fill(c.part("steel", ball, finish=METAL, light=-0.7) & (ball.v > 7), "fire", 2.5 + rings(ball.v, ball.u) / 2)
+    c.part("red", p.ellipse(0, -1, 11), finish=METAL, light=-0.4)
     p.pixels(-4, -6, SKULL)
 
 

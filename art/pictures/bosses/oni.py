@@ -8,7 +8,7 @@ from pictures.bosses.people import FIERCE_EYE, GRIN, face, fist, fringe
 from pictures.catalogue import drawing
 from pictures.pixelkit import METAL, clouds, grain, mottle, rings
 
-BOSS = Boss(2, (200, 170), shadow=(98, 160, 100, 18), face=(98, 44), backdrop="teal")
+BOSS = Boss(2, (200, 170), shadow=(98, 160, 100, 18), face=(98, 46), backdrop="teal")
 SKIN = dict(light=0.55, texture=mottle)
 
 
@@ -16,16 +16,18 @@ def mane(c, p, sway):
     for q in p.pair():
         drift = sway * q.side
         locks(c, "steel", q, [[(8, 8, 8), (24, 34, 9), (33 + drift, 56, 6), (44 + drift * 2, 66, 0.4)],
-                              [(8, 2, 8), (26, 22, 8), (39 + drift, 36, 5), (52 + drift * 2, 36, 0.4)]], light=-0.1)
+                              [(8, 2, 8), (26, 22, 8), (39 + drift, 36, 5), (52 + drift * 2, 36, 0.4)]], light=0.7)
 
 
 def crown_of_hair(c, p, sway):
     for q in p.pair():
         drift = sway * q.side
-        locks(c, "steel", q, [[(8, 2, 7), (19, 13, 5), (29 + drift, 15, 0.4)],
-                              [(8, -6, 7), (20, -1, 5), (32 + drift, -3, 0.4)],
-                              [(5, -10, 7), (17, -13, 5), (28 + drift, -18, 0.4)],
-                              [(1, -12, 6), (4, -21, 4), (2 + drift, -29, 0.4)]], light=0.7)
+        locks(c, "steel", q, [[(8, 2, 7), (17, 12, 5.5), (25, 14, 3), (31 + drift, 10, 0.4)],
+                              [(8, -8, 7), (18, -3, 5.5), (26, 1, 3), (33 + drift, -4, 0.4)],
+                              [(5, -12, 7), (16, -13, 5), (23, -12, 3), (29 + drift, -18, 0.4)]], light=1.1)
+    locks(c, "steel", p, [[(0, -18, 4), (4, -27, 5), (15, -29, 4), (26 + sway, -24, 3), (36 + sway, -27, 0.4)]],
+          light=0.9)
+    c.part("red", p.ellipse(0, -21, 5, 2), shadow=0)
 
 
 def club(c, p):
@@ -35,9 +37,10 @@ def club(c, p):
             c.part("gold", p.curve((x, side * x / 17, 2.8), (x + 1, side * (x / 17 + 7), 0.4)), finish=METAL, light=0.4)
     c.part("gold", p.ellipse(-20, 0, 5.5), finish=METAL, light=0.4, within=~p.ellipse(-20, 0, 2.4).mask)
     c.part("violet", p.curve((-14, 0, 3), (24, 0, 3.2)), texture=rings)
-    iron = c.part("stone", p.polygon((22, -4), (138, -11), (143, -6), (143, 6), (138, 11), (22, 4), bevel=3), light=-0.7)
-    c.shade(iron & p.line((24, -1), (141, -4)), 1.5)
-    c.shade(iron & p.line((24, 2), (141, 5)), -1)
+    iron = c.part("steel", p.polygon((22, -4), (138, -11), (143, -6), (143, 6), (138, 11), (22, 4), bevel=3),
+                  light=-0.9)
+    c.shade(iron & p.line((24, -1), (141, -4)), 2)
+    c.shade(iron & p.polygon((24, 2), (143, 4), (140, 12), (24, 5)).mask, -1)
     for x in (23, 74, 137):
         c.part("gold", p.curve((x, -3.5 - x / 19, 1.6), (x, 3.5 + x / 19, 1.6)), finish=METAL, light=0.4, shadow=1)
     for x in range(82, 132, 11):
@@ -56,7 +59,7 @@ def leg(c, hip, foot):
     shin = c.part("bone", foot.curve((-1, -32, 8), (-1, -24, 7), (-1, -17, 4.8)), light=0.4)
     c.fill(shin & ((c.y + abs(c.x - foot.x + foot.side) * 0.6) % 5 < 1), "red", 2)
     knee = foot(0, -36, 12)
-    trousers = c.part("violet", c.curve((*hip, 12), knee), light=-0.4)
+    trousers = c.part("violet", c.curve((*hip, 12), knee), light=0.3)
     for dx in (-6, 1, 7):
         c.shade(trousers & c.line((knee[0] + dx, knee[1] - 4), (knee[0] + dx * 0.6, knee[1] + 10)), -1)
 
@@ -102,8 +105,8 @@ def arm(c, shoulder, elbow, wrist):
     sleeve = c.part("blue", cuff.polygon((-4, -6), (8, -3), (14, 6), (10, 24), (2, 19), (-3, 10), bevel=5), light=-0.1)
     trim(c, sleeve, "bone", -2 * side, -1, light=1)
     for i in (2, 1, 0):
-        plate = c.part("slate", cuff.at(-3 + 3 * i, -6 + 3.5 * i, turn=24).polygon((-3, -2), (11, -2), (13, 3), (-3, 4)),
-                       finish=METAL, light=-0.6, shadow=1)
+        plate = c.part("navy", cuff.at(-3 + 3 * i, -6 + 3.5 * i, turn=24).polygon((-3, -2), (11, -2), (13, 3), (-3, 4)),
+                       finish=METAL, light=0, shadow=1)
         trim(c, plate, "gold", 0, -1)
 
 
@@ -116,13 +119,13 @@ def gourd(c, p):
 
 
 def head(c, p):
-    face(p, "red", 4, FIERCE_EYE, "gold", ("steel", 5), GRIN)
+    face(p, "red", 4, FIERCE_EYE, "gold", ("red", 0), GRIN, lids=("red", 2))
     for q in p.pair():
         locks(c, "steel", q, [[(12, -8, 2.5), (14, 6, 2.4), (12, 20, 0.4)]], light=0.9)
-        c.part("gold", q.ellipse(18, 6, 2.6), within=~q.ellipse(18, 6, 0.9).mask, finish=METAL, light=0.6, shadow=0)
-    fringe(p, "steel", [(-13, -3), (-9, -10), (-6, -7), (-3, -11), (0, -4), (3, -11), (6, -7), (9, -10), (13, -3)], 0.8)
+        c.part("gold", q.curve((18, 2, 0.8), (18, 9, 2)), finish=METAL, light=0.6, shadow=0)
+    fringe(p, "steel", [(-13, -3), (-9, -10), (-6, -7), (-3, -11), (0, -4), (3, -11), (6, -7), (9, -10), (13, -3)], 1.2)
     for q in p.pair():
-        c.part("gold", q.curve((8, -13, 3.4), (13, -21, 2.7), (13, -31, 0.4)), texture=rings, light=0.8, shadow=1)
+        c.part("gold", q.curve((8, -13, 3.4), (14, -20, 2.7), (14, -30, 0.4)), texture=rings, light=0.8, shadow=1)
 
 
 def oni(pose):

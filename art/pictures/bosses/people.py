@@ -5,42 +5,43 @@ from pictures.pixelkit import legend, shift
 
 # The right-hand eye with its brow: 'H' brow, 'S' eye shadow, 'abcd' the iris from dark to light.
 FIERCE_EYE = """
-    ......HHH
-    ...HHHH..
-    HHHH....k
+    ......HH.
+    ...HHH...
+    HHH..SS.k
     ..SSkkkkk
     .kkkkkkk.
-    kUawkaVk.
-    .VbkkbVk.
-    .UcddcU..
-    ..zzzz...
+    .kwakaVk.
+    .VakkaVk.
+    .VbccbV..
+    ..UddU...
 """
 SLY_EYE = """
-    ....HHH..
-    .HHH...H.
-    .........
-    ..SSSSS.k
-    .kkkkkkkk
-    kkawkakk.
+    .....HH..
+    .HHHH..H.
+    ...SSSS.k
+    .Skkkkkkk
+    .kkkkkkk.
+    .VwakaVk.
     .VbkkbVk.
     ..cddcU..
+    ...zzz...
 """
 GRIN = """
-    k.........k
-    .kkkkkkkkk.
-    .kVVUVUVVk.
-    ..VkqrqkV..
-    ...kkkkk...
+    Q.......Q
+    .QQQQQQQ.
+    .QVUVUVQ.
+    ..VQqQV..
+    ...qqq...
 """
 SMIRK = """
     ......Q
-    QQqQQQ.
-    .qrRV..
+    .QqQQQ.
+    ..rRqV.
 """
 SHRIEK = """
     .QQQQQ.
-    QVkkkVQ
-    .QkqkQ.
+    QVVVVVQ
+    .QkkkQ.
     ..qrq..
 """
 
@@ -51,15 +52,16 @@ def face(p, skin, tone, eye, iris, brow, mouth, lids=None):
     for q in p.pair():
         c.part(skin, q.polygon((10, -2), (21, -8), (17, 1), (10, 6)), light=tone - 3.4, shadow=0)
         c.shade(q.line((12, 2), (17, -4)), -1.5)
-    mask = c.part(skin, p.symmetric((4, -13), (10, -10), (12, -2), (11, 5), (8, 11), (2, 15)), shadow=3)
+    mask = c.part(skin, p.symmetric((4, -13), (10, -10), (12, -2), (11, 4), (7, 10), (1, 14)), shadow=3)
     c.fill(mask, skin, tone)
     c.fill(mask & ~shift(mask, -2, -1), skin, tone - 1)
     key = {**legend(**{iris: ".abcd"}), **legend(bone="...UV", red="QqrR"), "w": ("steel", 5), "H": brow,
-           "z": (skin, tone - 1), "Z": (skin, tone - 2), "l": (skin, min(5, tone + 1)), "S": lids or (skin, tone - 1)}
+           "z": (skin, tone - 1), "l": (skin, min(5, tone + 1)), "S": lids or (skin, tone - 1)}
     for q in p.pair():
         q.pixels(2, -6, eye, key)
-    p.pixels(-1, 3, ".l. .lz .Z.", key)
-    p.pixels(-(len(mouth.split()[0]) // 2), 8, mouth, key)
+    p.pixels(-9, 4, "lll .ll", key)
+    p.pixels(-1, 2, ".l. .lz .z.", key)
+    p.pixels(-(len(mouth.split()[0]) // 2), 7, mouth, key)
     return mask
 
 
