@@ -1,0 +1,114 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Fwd.h"
+
+namespace quorvane {
+
+enum class AudioType { music, effect };
+
+/// An entry of the sound table.
+struct SmartAudioInfo {
+    AudioType type;
+    std::string name;
+    std::string file;
+};
+
+/// A sound that was started.
+struct SmartAudio : SmartAudioInfo {
+    int audioId;
+    /// Names its fade in the scheduler.
+    std::string key;
+    bool loop;
+};
+
+/// Plays music and effects by the names of SoundNames.h. Main thread, except `pauseAll` and `resumeAll`.
+/// Where an operation takes an optional name, none means every sound of that kind.
+class AudioManager {
+public:
+    static AudioManager& getInstance();
+    ~AudioManager();
+
+    /// Adds the file's sounds to the table; false when it is not a JSON object.
+    bool loadConfigFile(const std::string& path);
+
+    /// Loops the music in place of the current one, which goes on if it is the same. Fades are in seconds.
+    void playBgm(std::string_view name, float fadeIn = 0, float fadeOut = 0);
+    void stopBgm(float fadeOut = 0);
+    void pauseBgm();
+    void resumeBgm();
+
+    /// Dropped while 20 effects are playing.
+    void playSfx(std::string_view name, bool loop = false);
+    /// A name means the oldest effect of that name only.
+    void stopSfx(std::string_view name = {});
+    void pauseSfx(std::string_view name = {});
+    void resumeSfx(std::string_view name = {});
+
+    void stopAll();
+    void pauseAll();
+    void resumeAll();
+
+    /// The switches are stored. Turning one off stops its sounds; turning it on starts none.
+    void setAudio(bool on);
+    void setBgm(bool on);
+    void setSfx(bool on);
+    bool getAudio() const { return on_; }
+    bool getBgm() const { return music_.on; }
+    bool getSfx() const { return effects_.on; }
+
+    void setVolume(float volume, bool save);
+    void setBgmVolume(float volume, bool save);
+    void setSfxVolume(float volume, bool save);
+    float getVolume() const { return volume_; }
+    float getBgmVolume() const { return music_.volume; }
+    float getSfxVolume() const { return effects_.volume; }
+
+    void preloadAll();
+    void preloadBgm(std::string_view name = {});
+    void preloadSfx(std::string_view name = {});
+
+    /// The plain operations as actions, for any node to run.
+    engine::Action playBgmWithAction(std::string_view name, float fadeIn = 0, float fadeOut = 0);
+    engine::Action stopBgmWithAction(float fadeOut = 0);
+    engine::Action playSfxWithAction(std::string_view name, bool loop = false);
+    engine::Action stopSfxWithAction(std::string_view name = {});
+
+private:
+    /// What music and effects each have.
+    struct Channel {
+        Channel(std::string_view switchName, std::string_view volumeName);
+
+        const SmartAudioInfo* find(std::string_view name) const;
+        /// The ids of the oldest playing sound of that name, or of all.
+        std::vector<int> playingIds(std::string_view name) const;
+        bool storeSwitch(bool value);
+        void setVolume(float value, bool save);
+        void preload(std::string_view name) const;
+
+        std::string_view switchKey, volumeKey;
+        bool on;
+        float volume;
+        std::vector<SmartAudioInfo> table;
+        /// Oldest first.
+        std::vector<SmartAudio> playing;
+    };
+
+    AudioManager();
+
+    const SmartAudioInfo* lookUp(const Channel& channel, std::string_view name) const;
+    const SmartAudio* start(Channel& channel, const SmartAudioInfo& info, bool loop);
+    void fadeIn(const SmartAudio& audio, float duration);
+    void fadeOut(const SmartAudio& audio, float duration);
+    void stop(int audioId);
+    void removeAudio(int audioId);
+
+    bool on_;
+    float volume_;
+    Channel music_, effects_;
+};
+
+}  // namespace quorvane
