@@ -66,7 +66,7 @@ strike1         | 火の雨 | 烈焰之雨 | 烈焰之雨 | Rain of Fire
 strike2         | 大激流 | 怒濤激流 | 怒涛激流 | Raging Torrent
 strike3         | 雷の嵐 | 雷霆風暴 | 雷霆风暴 | Thunder Gale
 strike4         | 山崩し | 崩山裂地 | 崩山裂地 | Mountainfall
-strike5         | 真紅の切り札 | 緋紅王牌 | 绯红王牌 | Crimson Trump
+strike5         | 真紅の切り札 | 緋紅王牌 | 绯红王牌 | Crimson Ace
 strike6         | 氷雷の息吹 | 冰雷吐息 | 冰雷吐息 | Glacial Thunder
 morale          | 士気 | 士氣 | 士气 | Morale
 under_powered   | 戦力不足 | 戰力不足 | 战力不足 | Too weak

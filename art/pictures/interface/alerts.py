@@ -12,7 +12,8 @@ from pictures.words import LANGUAGES, word
 
 _CALL_SIZE = 320, 60
 # How far the cry's balloon has opened, how many exclamation marks it holds, and its jolt.
-_CRY_FRAMES = ((0.3, None, 0), (0.65, None, 0), (1, 0, 0), (1, 1, -1), (1, 2, 1), (1, 2, -1), (1, 1, 1), (1, 2, 0), (1, 1, 0))
+_CRY_FRAMES = ((0.3, None, 0), (0.65, None, 0), (1, 0, 0), (1, 1, -1), (1, 2, 1), (1, 2, -1),
+               (1, 1, 1), (1, 2, 0), (1, 1, 0))
 
 
 def _hazard(c, mask):
@@ -72,7 +73,8 @@ def _cry(language, opened, marks, jolt):
 @drawing(sheet="alerts", atlas="field", each=LANGUAGES)
 def warnings(language):
     sign, flame = icons.warning_sign(), icons.flame()
-    yield language + "UI/txt_emergency_02.png", _alarm_plate(side_by_side(sign, caption("emergency", language, 20, 156), sign))
+    yield language + "UI/txt_emergency_02.png", _alarm_plate(
+        side_by_side(sign, caption("emergency", language, 20, 156), sign))
     yield language + "UI/txt_emergency_01.png", _alarm_plate(
         side_by_side(flame, caption("incoming", language, 17, 188, ramp="bone", tones=(5.4, 4.4))))
     yield language + "UI/bg_dameged.png", _scorched_sign(language)

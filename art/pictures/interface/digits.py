@@ -88,7 +88,7 @@ def coin_digits():
 @drawing(sheet="digits", atlas="field")
 def hit_point_digits():
     """The slash's cell holds a plus sign."""
-    for name, ramp, tones in (("red", "red", (5.2, 3)), ("yellow", "gold", (5.3, 3.6))):
+    for name, ramp, tones in (("red", "red", (5.4, 3.5)), ("yellow", "gold", (5.3, 3.6))):
         yield f"UI/numbers/num_text_{name}.png", strip(
             CHARACTERS.replace("/", "+"), (10, 13), lambda char: inked(_medium(char), ramp, tones=tones))
 

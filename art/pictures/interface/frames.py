@@ -23,6 +23,7 @@ _CORNER = """
     ..kk..kWyk......
     .......kk.......
 """
+_CLASP = "...k... ..kWk.. .kWYyk. kWkRkyk kYRPqok kYrqQok kykQkok .kyook. ..kok.. ...k..."
 _STUD = "..k.. .kWk. kWYok .kok. ..k.."
 
 
@@ -82,7 +83,7 @@ def gild(c, mask, trim="gold", rings=((0, 0), (5, 3), (3, 2))):
     for lit, shaded in rings:
         inner = shrink(mask)
         facing_light = ~shift(mask, 1, 0) | ~shift(mask, 0, 1)
-        glint = 0.7 * np.sin((c.x + c.y) / 7) * (lit > 0)
+        glint = (abs((c.x + c.y) / sum(c.x.shape) - 0.3) < 0.1) * (lit > 0)
         c.fill(mask & ~inner, trim, np.where(facing_light, lit, shaded) + glint)
         mask = inner
     return mask
@@ -115,14 +116,18 @@ def well(c, x, y, width, height, ramp="navy"):
 
 
 @lru_cache(None)
-def _corner():
+def _corner(curls):
     c = Canvas(16, 16)
     c.pixels(0, 0, _CORNER, KEY)
+    c.erase((np.minimum(c.x, c.y) > 5) & (np.maximum(c.x, c.y) > 8) & (not curls))
     return c.image(outline=False)
 
 
-def window(width, height, band=0, band_ramp="blue", fill="navy", slim=False, furnish=None):
-    """A framed panel. `band` is the height of a title strip; `furnish(canvas, inside)` adds rules and wells."""
+def window(width, height, band=0, band_ramp="blue", fill="navy", slim=False, curls=True, furnish=None):
+    """A framed panel. `band` is the height of a title strip; `furnish(canvas, inside)` adds rules and wells.
+
+    A `slim` frame has no jewels; one without `curls` leaves its inner corners free for text.
+    """
     c = Canvas(width, height)
     inside = gild(c, c.y >= 0, rings=((0, 0), (5, 2), (3, 3)) if slim else ((0, 0), (5, 2), (3, 3), (2, 4)))
     inside = gild(c, inside, fill, ((0, 0),) if slim else ((0, 0), (1, 3), (4, 4)))
@@ -134,7 +139,7 @@ def window(width, height, band=0, band_ramp="blue", fill="navy", slim=False, fur
         furnish(c, inside)
     image = c.image(outline=False)
     if not slim:
-        piece = _corner()
+        piece = _corner(curls)
         for x, y, art in ((0, 0, piece), (1, 0, ImageOps.mirror(piece)), (0, 1, ImageOps.flip(piece)),
                           (1, 1, piece.rotate(180))):
             put(image, art, x * width, y * height, (x, y))
@@ -156,8 +161,7 @@ def button(width, height, ramp, art=None, pressed=False, trim="gold", light=0):
         c.fill(c.box(6, 6, 2, 1) | c.box(9, 6, 1, 1) | c.box(6, 7, 1, 1), ramp, 5)
     if width >= 110 and trim == "gold":
         for x in (0, width - 7):
-            c.pixels(x, height // 2 - 5, "...k... ..kWk.. .kWYyk. kWkRkyk kYRPqok kYrqQok kykQkok .kyook. ..kok.. ...k...",
-                     KEY)
+            c.pixels(x, height // 2 - 5, _CLASP, KEY)
     image = c.image(outline=False)
     return centred(image, art, dy=int(pressed)) if art else image
 
@@ -219,14 +223,16 @@ def streak(width, height, ramp):
     return c.image(outline=False)
 
 
-def burst(width, height, ramp, points=12, turn=0):
+def burst(width, height, ramp, points=12):
     """A spiked flash."""
     c = Canvas(width, height)
-    angles = np.arange(2 * points) * np.pi / points + turn
-    corners = [((width - 1) / 2 + (width / 2 - 2) * reach * np.cos(a), (height - 1) / 2 + (height / 2 - 2) * reach * np.sin(a))
-               for a, reach in zip(angles, (1, 0.74) * points)]
-    star = c.polygon(*corners).mask
-    c.fill(star, ramp, 3.4 - 1.3 * c.y / height + dither(c.x, c.y) * 0.5)
+    angles = np.arange(2 * points) * np.pi / points
+    x, y = (width - 1) / 2, (height - 1) / 2
+    star = c.polygon(*[(x + (x - 1.5) * reach * np.cos(a), y + (y - 1.5) * reach * np.sin(a))
+                       for a, reach in zip(angles, (1, 0.74) * points)]).mask
+    across, down = c.x / x - 1, c.y / y - 1
+    facets = np.sin(np.arctan2(down, across) * points) > 0
+    c.fill(star, ramp, 3.5 - 1.9 * np.hypot(across, down) + 0.7 * facets + dither(c.x, c.y) * 0.5)
     c.fill(star & ~shrink(star), "gold", 5 - 2 * c.y / height)
     return c.image()
 
@@ -234,7 +240,8 @@ def burst(width, height, ramp, points=12, turn=0):
 def balloon(width, height, tail=8):
     """A dark speech balloon, flat inside, whose tail points right."""
     c = Canvas(width, height)
-    point = c.polygon((width - tail - 6, height / 2 - 4), (width - 1, height / 2 + 9), (width - tail - 6, height / 2 + 12))
+    root, middle = width - tail - 6, height / 2
+    point = c.polygon((root, middle - 4), (width - 1, middle + 9), (root, middle + 12))
     body = chamfered(c, 0, 0, width - tail, height, 4) | point.mask
     c.fill(gild(c, gild(c, body), "navy", ((0, 0),)), "navy", 2)
     return c.image(outline=False)

@@ -35,6 +35,14 @@ def header():
     yield "UI/menu_top.png", put(put(_valance(), window(194, 47), 160, 39), crest(), 160, 10)
 
 
+def _new_badge():
+    """Low enough to pass under the sign that hangs above the record button."""
+    c = Canvas(25, 13)
+    c.fill(gild(c, chamfered(c, 0, 0, 25, 13, 3), rings=((0, 0), (5, 3))), "red", 3.3 - c.y / 9)
+    c.pixels(4, 4, "V..V.VVVV.V...V.V VV.V.V....V...V.V VVVV.VVV..V.V.V.V V.VV.V....VVVVV.. V..V.VVVV..V.V..V", KEY)
+    return c.image(outline=False)
+
+
 @drawing(sheet="header", atlas="field")
 def header_buttons():
     for name, ramp, art in (("play_record", "blue", icons.book()), ("screenshot", "blue", icons.camera()),
@@ -45,7 +53,7 @@ def header_buttons():
         for y in (14, 8) if direction == "down" else (8, 14):
             put(chevrons, icons.arrow(direction, 14), 10, y)
         yield from button_pair(f"UI/back_{name}.png", f"UI/back_{name}_press.png", 48, 30, "blue", chevrons)
-    yield "UI/new.png", centred(burst(32, 22, "red"), lettered("NEW", size=9, ramp="bone"))
+    yield "UI/new.png", _new_badge()
     yield "UI/btn_screenshot_bonus.png", centred(burst(24, 24, "red", 8), icons.coin())
     yield "UI/tap_finger.png", icons.finger()
 
@@ -61,7 +69,8 @@ def _morale_plate(tenths, language):
         c.fill(c.box(4 + 5 * pip, 22, 4, 4), "fire" if lit else "navy", 2.6 + pip / 7 + (c.y == 22) if lit else 4)
     plate = c.image(outline=False)
     label = icons.pennant() if language == ENGLISH else caption("morale", language, 12, ramp="bone")
-    return centred(plate, side_by_side(label, lettered(f"x{tenths / 10:.1f}", size=14), gap=1), dy=-2)
+    factor = lettered(f"x{tenths / 10:.1f}", size=14, width=57 - label.width)
+    return centred(plate, side_by_side(label, factor, gap=0), dy=-2)
 
 
 @drawing(sheet="header", atlas="field")
@@ -75,11 +84,11 @@ def signs():
             c.image(outline=False), caption("under_powered", language, 12, 58, ramp="fire"), dy=1)
 
 
-def _gauge_fill(size, ramp, rows):
+def _gauge_fill(size, ramp, rows, light=0):
     """A glassy bar that occupies `rows` (first, count) of its picture."""
     c, (top, count) = Canvas(*size), rows
-    shine = np.interp((c.y - top) / (count - 1), [0, 0.15, 0.5, 1], [4.4, 3.4, 2.8, 1.7])
-    c.fill(c.box(0, top, size[0], count), ramp, shine + 0.35 * ((c.x + c.y) % 8 < 3))
+    shine = np.interp((c.y - top) / (count - 1), [0, 0.15, 0.5, 1], [4.2, 3.1, 2.3, 1.6])
+    c.fill(c.box(0, top, size[0], count), ramp, shine + light + 0.35 * ((c.x + c.y) % 8 < 3))
     return c.image(outline=False)
 
 
@@ -118,8 +127,8 @@ def _summon_gauge_frame():
 @drawing(sheet="header", atlas="field")
 def summon_gauge():
     yield "UI/summon_power_frame.png", _summon_gauge_frame()
-    yield "UI/summon_power_bar.png", _gauge_fill(_GAUGE_BAR_SIZE, "cyan", (0, 10))
-    full = centred(blank(*_GAUGE_SIZE), _gauge_fill(_GAUGE_BAR_SIZE, "fire", (0, 10)), dx=10)
+    yield "UI/summon_power_bar.png", _gauge_fill(_GAUGE_BAR_SIZE, "cyan", (0, 10), 0.7)
+    full = centred(blank(*_GAUGE_SIZE), _gauge_fill(_GAUGE_BAR_SIZE, "fire", (0, 10), 1), dx=10)
     for i, x in enumerate(range(36, 196, 19)):
         put(full, icons.sparkle(i % 2 == 0), x, (7, 15, 13, 8)[i % 4])
     yield "UI/summon_power_bar_full.png", full

@@ -96,8 +96,8 @@ def film():
 def star(size=18):
     c = Canvas(size, size)
     middle = (size - 1) / 2
-    corners = [(middle + (middle - 0.6) * reach * np.sin(i * np.pi / 5), middle + 1 - (middle - 0.6) * reach * np.cos(i * np.pi / 5))
-               for i, reach in enumerate((1, 0.46) * 5)]
+    corners = [(middle + reach * np.sin(i * np.pi / 5), middle + 1 - reach * np.cos(i * np.pi / 5))
+               for i, reach in enumerate((middle - 0.6, middle * 0.43) * 5)]
     c.part("gold", c.polygon(*corners, bevel=3), light=1.2)
     return c.image()
 
@@ -115,8 +115,10 @@ def crystal(width=16, height=20, ramp="cyan"):
 
 def padlock():
     c = Canvas(34, 40)
-    c.part("steel", c.curve((9, 20, 2.4), (9, 10, 2.4), (16.5, 4, 2.4), (24, 10, 2.4), (24, 20, 2.4)), finish=METAL, light=0.4)
-    c.part("gold", c.polygon((3, 18), (30, 18), (30, 33), (25, 38), (8, 38), (3, 33), bevel=3), finish=METAL, light=0.5)
+    c.part("steel", c.curve((9, 20, 2.4), (9, 10, 2.4), (16.5, 4, 2.4), (24, 10, 2.4), (24, 20, 2.4)),
+           finish=METAL, light=0.4)
+    c.part("gold", c.polygon((3, 18), (30, 18), (30, 33), (25, 38), (8, 38), (3, 33), bevel=3),
+           finish=METAL, light=0.5)
     c.pixels(14, 23, ".kkkk. kkkkkk kkkkkk .kkkk. ..kk.. ..kk.. .kkkk. .WWWW.", KEY)
     for x in (6, 26):
         c.pixels(x, 21, "Wy yo", KEY)
@@ -165,7 +167,8 @@ def hammer():
 def tower_shield():
     c = Canvas(32, 38)
     c.part("steel", c.curve((3, 35, 1), (28, 3, 1.4)), c.curve((28, 35, 1), (3, 3, 1.4)), finish=METAL, light=0.8)
-    c.part("gold", c.polygon((6, 6), (15.5, 3), (25, 6), (25, 27), (15.5, 35), (6, 27), bevel=2), finish=METAL, light=0.7)
+    c.part("gold", c.polygon((6, 6), (15.5, 3), (25, 6), (25, 27), (15.5, 35), (6, 27), bevel=2),
+           finish=METAL, light=0.7)
     field = c.part("blue", c.polygon((9, 8), (15.5, 6), (22, 8), (22, 26), (15.5, 31), (9, 26), bevel=6), shadow=0)
     c.fill(field & ((abs(c.x - 15.5) < 1) | (abs(c.y - 14.5) < 1)), "steel", c.level + 2)
     return c.image()
@@ -192,7 +195,8 @@ def flame():
 def globe():
     c = Canvas(30, 30)
     ball = c.part("cyan", c.ellipse(14.5, 14.5, 12.5), light=-0.3)
-    for land in (((5, 7), (13, 4), (15, 9), (10, 13), (13, 17), (11, 24), (7, 16)), ((19, 8), (26, 10), (25, 20), (20, 22), (17, 14))):
+    for land in (((5, 7), (13, 4), (15, 9), (10, 13), (13, 17), (11, 24), (7, 16)),
+                 ((19, 8), (26, 10), (25, 20), (20, 22), (17, 14))):
         c.fill(ball & c.polygon(*land).mask, "leaf", c.level + 0.6)
     return c.image()
 
@@ -205,7 +209,8 @@ def roulette():
     for parity, ramp, tone in ((0, "red", 3.2), (1, "slate", 2)):
         c.fill((reach < 19.5) & (pocket % 2 == parity), ramp, tone - (reach < 14))
     c.part("gold", c.ellipse(25.5, 25.5, 9, depth=0.5), finish=METAL, light=0.3, shadow=0)
-    c.part("gold", c.curve((19, 19, 1), (32, 32, 1)), c.curve((32, 19, 1), (19, 32, 1)), c.ellipse(25.5, 25.5, 3), light=1.4)
+    c.part("gold", c.curve((19, 19, 1), (32, 32, 1)), c.curve((32, 19, 1), (19, 32, 1)), c.ellipse(25.5, 25.5, 3),
+           light=1.4)
     c.part("bone", c.ellipse(35, 12, 2), light=2, shadow=1)
     return c.image()
 

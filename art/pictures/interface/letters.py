@@ -27,7 +27,7 @@ def _font(language, size, latin):
 
 
 def glyphs(text, language=ENGLISH, size=16):
-    """The unsmoothed mask of one line of text, cropped to its ink."""
+    """The unsmoothed mask of one line of text, cropped to about its ink."""
     font, threshold = _font(language, size, text.isascii())
     sheet = Image.new("L", (size * (len(text) + 3), size * 3))
     draw, x = ImageDraw.Draw(sheet), size
@@ -35,7 +35,10 @@ def glyphs(text, language=ENGLISH, size=16):
         draw.text((x, size // 2), char, 255, font)
         x += round(font.getlength(char)) + (char.isascii() or size > 12)
     sheet = sheet.point(lambda grey: grey > threshold)
-    mask = np.array(sheet.crop(sheet.getbbox())) > 0
+    left, top, right, bottom = sheet.getbbox()
+    # Headroom to offset any descenders, or "Buy" would ride higher on its button than "Yes".
+    descent = max(0, bottom - size // 2 - font.getmetrics()[0]) * text.isascii()
+    mask = np.array(sheet.crop((left, top - descent * 2 // 3, right, bottom))) > 0
     if text.isascii() and size >= 15:
         mask = np.pad(mask, ((0, 0), (0, 1)))
         mask |= shift(mask, 1, 0) & ~shift(mask, -1, 0)

@@ -1,13 +1,14 @@
 """The panels that slide in over the field, and the shop they open: frames, buttons and titles."""
 import numpy as np
+from PIL import Image
 
 from pictures.catalogue import drawing
 from pictures.interface import icons
-from pictures.interface.frames import (KEY, blank, burst, button, button_pair, centred, flush_left, put, rule, slot, well,
-                                       window)
+from pictures.interface.frames import (KEY, blank, burst, button, button_pair, centred, crest, flush_left, put, rule,
+                                       slot, well, window)
 from pictures.interface.letters import caption, lettered
 from pictures.pixelkit import Canvas
-from pictures.words import ENGLISH, LANGUAGES
+from pictures.words import LANGUAGES
 
 JOBS = range(1, 10)
 SUMMON_RAMPS = {1: "fire", 2: "blue", 3: "teal", 4: "hide", 5: "red", 6: "cyan"}
@@ -24,18 +25,19 @@ def _hired_panel():
     def furnish(c, _):
         _power_well(c)
         well(c, 9, 70, 57, 28)
-    return put(window(*_JOB_PANEL, band=24, furnish=furnish), lettered("Lv", size=12), 20, 89)
+    return put(window(*_JOB_PANEL, band=24, curls=False, furnish=furnish), lettered("Lv", size=12), 20, 89)
 
 
 def _summon_panel():
     def furnish(c, inside):
         _power_well(c)
-        reach = np.hypot(c.x - 145, (c.y - 96) * 1.1)
-        spokes = (reach > 42) & (reach < 48) & (np.arctan2(c.y - 96, c.x - 145) * 12 / np.pi % 1 < 0.25)
+        reach = np.hypot(c.x - 148, (c.y - 96) * 1.1)
+        spokes = (reach > 42) & (reach < 48) & (np.arctan2(c.y - 96, c.x - 148) * 12 / np.pi % 1 < 0.25)
         c.fill(inside & (spokes | np.isin(np.rint(reach), (40, 50))), "blue", 2)
         c.fill(inside & (c.y > 156), "navy", 1)
         rule(c, inside, 156)
-    return put(window(290, 210, band=46, band_ramp="violet", furnish=furnish), icons.tower_shield(), 30, 181)
+    panel = window(290, 210, band=46, band_ramp="violet", curls=False, furnish=furnish)
+    return put(panel, icons.tower_shield(), 30, 181)
 
 
 def _drawer_tab(direction):
@@ -74,7 +76,7 @@ def _mastered_card(language):
 def panel_titles(language):
     for job in JOBS:
         yield f"{language}UI/menu_job/ttl_job_{job:02}.png", flush_left(
-            caption(f"job{job}", language, 19 if language == ENGLISH else 20, 110), 114, 24, margin=3)
+            caption(f"job{job}", language, 19, 110), 114, 24, margin=3)
     for summon in SUMMON_RAMPS:
         yield f"{language}UI/menu_summon/ttl_summon_{summon:02}.png", flush_left(
             caption(f"summon{summon}", language, 18, 140), 140, 22)
@@ -92,7 +94,10 @@ def shop_titles(language):
 
 @drawing(sheet="panels", atlas="shop")
 def shop_window():
-    yield "UI/menu_popup_window_L.png", window(*LARGE_WINDOW, band=LARGE_WINDOW_BAND)
+    def watermark(c, _):
+        wings = put(blank(*LARGE_WINDOW), crest().resize((232, 52), Image.NEAREST), 145, 150)
+        c.fill(np.array(wings)[..., :3].sum(2) > 300, "navy", 3)
+    yield "UI/menu_popup_window_L.png", window(*LARGE_WINDOW, band=LARGE_WINDOW_BAND, furnish=watermark)
 
 
 @drawing(sheet="panels", atlas="shop", each=LANGUAGES)

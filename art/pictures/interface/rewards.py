@@ -4,8 +4,8 @@ from PIL import ImageOps
 
 from pictures.catalogue import drawing
 from pictures.interface import icons
-from pictures.interface.frames import (blank, burst, button, button_pair, centred, put, ribbon, rule, side_by_side, slot,
-                                       well, window)
+from pictures.interface.frames import (blank, burst, button, button_pair, centred, put, ribbon, rule, side_by_side,
+                                       slot, well, window)
 from pictures.interface.letters import caption, lettered
 from pictures.pixelkit import Canvas, dither, speckle
 from pictures.words import LANGUAGES
@@ -13,20 +13,23 @@ from pictures.words import LANGUAGES
 _OFFER_SIZE = 64, 96
 _OFFER_AREA = 64, 56
 # The offer flies in from the left edge, then hovers: (x, y, wing beat).
-_OFFER_FLIGHT = ((-26, 30, 1), (-8, 22, -1), (10, 27, 1), (26, 20, -1), (34, 24, 1), (32, 21, -1), (32, 20, 0), (32, 19, 1))
+_OFFER_FLIGHT = ((-26, 30, 1), (-8, 22, -1), (10, 27, 1), (26, 20, -1), (31, 24, 1),
+                 (32, 21, -1), (32, 20, 0), (32, 19, 1))
 _FIRST_HOVER_FRAME = 6
 
 
 def _crystal_cluster(scale=1, ramp="cyan"):
     cluster = blank(round(40 * scale), round(32 * scale))
     for x, width, height in ((8, 14, 20), (32, 14, 20), (20, 20, 32)):
-        put(cluster, icons.crystal(round(width * scale), round(height * scale), ramp), x * scale, cluster.height, (0.5, 1))
+        shard = icons.crystal(round(width * scale), round(height * scale), ramp)
+        put(cluster, shard, x * scale, cluster.height, (0.5, 1))
     return cluster
 
 
 def _day_button(large, locked):
     gem = "stone" if locked else "cyan"
-    face = slot(48, 52, "slate" if locked else "red" if large else "blue", trim="stone" if locked and not large else "gold")
+    ground = "slate" if locked else "red" if large else "blue"
+    face = slot(48, 52, ground, trim="stone" if locked and not large else "gold")
     put(face, _crystal_cluster(ramp=gem) if large else icons.crystal(20, 28, gem), 24, 21)
     return face if locked else put(put(face, icons.sparkle(True), 37, 10), icons.sparkle(), 11, 14)
 
@@ -59,12 +62,12 @@ def _crystal_dialog(language):
         glow = 2.6 - np.hypot(c.x - 140, (c.y - 188) * 2.2) / 90 + dither(c.x, c.y) * 0.7
         c.fill(inside & rays & (glow > 1.2) & (abs(c.y - 188) < 52), "blue", glow)
         well(c, 12, 71, 256, 60)
-        well(c, 96, 137, 130, 25)
+        well(c, 58, 137, 164, 25)
         rule(c, inside, 240)
-    dialog = window(280, 350, band=64, band_ramp="cyan", furnish=furnish)
+    dialog = window(280, 350, band=64, band_ramp="violet", furnish=furnish)
     for x in (29, 251):
         put(dialog, _crystal_cluster(), x, 44)
-    put(dialog, caption("crystal_summon", language, 22, 184, rim="blue"), 140, 27)
+    put(dialog, caption("crystal_summon", language, 22, 176), 140, 27)
     put(dialog, caption("summon6", language, 14, ramp="cyan", tones=(5.4, 4.4)), 140, 51)
     put(dialog, caption("free_crystals", language, 16, 130, ramp="cyan"), 80, 260)
     put(dialog, _crystal_cluster(1.8), 80, 304)
@@ -81,7 +84,7 @@ def crystal_dialog(language):
                            side_by_side(icons.crystal(), caption("summon", language, 22, 116)))
     # The lower half stays clear for the countdown.
     for state, pressed in (("off", False), ("on", True)):
-        label = side_by_side(icons.film(), caption("watch", language, 16, 80), gap=2)
+        label = side_by_side(icons.film(), caption("watch", language, 16, 76), gap=2)
         yield f"{folder}btn_crystal_ad_movie_{state}.png", put(
             button(116, 48, "leaf", pressed=pressed), label, 58, 17 + pressed)
 
@@ -89,8 +92,8 @@ def crystal_dialog(language):
 def _wing(beat):
     c = Canvas(20, 30)
     for i in range(4):
-        c.part("bone", c.curve((18, 16 + i, 2), (10 + i, 13 + 2 * i + 3 * beat, 2.4), (2 + 2 * i, 9 + 4 * i + 6 * beat, 0.7)),
-               light=1.4, shadow=0)
+        feather = c.curve((18, 16 + i, 2), (10 + i, 13 + 2 * i + 3 * beat, 2.4), (2 + 2 * i, 9 + 4 * i + 6 * beat, 0.7))
+        c.part("bone", feather, light=1.4, shadow=0)
     return c.image()
 
 
