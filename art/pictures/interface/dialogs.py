@@ -60,7 +60,7 @@ def language_choice():
     """The title sits well below the frame's top, since the frame is centred and must reach the fourth button."""
     frame = put(blank(280, 380), window(280, 342, band=48), 140, 380, (0.5, 1))
     yield "language/frame_language.png", put(put(frame, crest(), 140, 32), icons.globe(), 246, 66)
-    yield "language/ttl_language.png", flush_left(lettered("Language", size=22, width=120), 120, 28)
+    yield "language/ttl_language.png", flush_left(lettered("Language", size=22, width=120), 120, 34)
     for name, language in _LANGUAGE_BUTTONS.items():
         yield f"language/btn_{name}.png", button(200, 48, "blue", caption("own_language", language, 24))
 

@@ -3,7 +3,7 @@ import numpy as np
 
 from pictures.catalogue import drawing
 from pictures.interface import icons
-from pictures.interface.frames import blank, flush_left, padded, put
+from pictures.interface.frames import blank, padded, put
 from pictures.interface.letters import caption, glyphs, inked
 from pictures.words import LANGUAGES
 
@@ -74,7 +74,8 @@ def power_digits():
     for language in LANGUAGES:
         for name, (ramp, tones) in {**_POWER_COLOURS, "": _POWER_COLOURS["white"]}.items():
             unit = caption("per_second", language, 11, ramp=ramp, tones=tones)
-            yield f"{language}UI/numbers/num_text_{name}{'_' if name else ''}second.png", flush_left(unit, 26, 14)
+            path = f"{language}UI/numbers/num_text_{name}{'_' if name else ''}second.png"
+            yield path, put(blank(26, 18), unit, 0, 8, (0, 0.5))
 
 
 @drawing(sheet="digits", atlas="field")

@@ -76,10 +76,10 @@ def _mastered_card(language):
 def panel_titles(language):
     for job in JOBS:
         yield f"{language}UI/menu_job/ttl_job_{job:02}.png", flush_left(
-            caption(f"job{job}", language, 19, 110), 114, 24, margin=3)
+            caption(f"job{job}", language, 19, 110), 114, 28, margin=3)
     for summon in SUMMON_RAMPS:
         yield f"{language}UI/menu_summon/ttl_summon_{summon:02}.png", flush_left(
-            caption(f"summon{summon}", language, 18, 140), 140, 22)
+            caption(f"summon{summon}", language, 18, 140), 140, 28)
     yield language + "UI/ttl_summon_max.png", _mastered_card(language)
     yield from button_pair(language + "UI/btn_base_lv_up.png", language + "UI/btn_base_lv_up_press.png", 76, 24, "red",
                            caption("level_up", language, 14, 66))
@@ -89,7 +89,7 @@ def panel_titles(language):
 def shop_titles(language):
     titles = {f"menu_item/ttl_{job:02}_{item:02}": f"item{job}_{item}" for job in JOBS for item in (1, 2, 3)}
     for path, key in {**titles, "ttl_cure": "repair", "ttl_job_knight": "knight"}.items():
-        yield f"{language}UI/{path}.png", flush_left(caption(key, language, 22, 200), 204, 28, margin=3)
+        yield f"{language}UI/{path}.png", flush_left(caption(key, language, 22, 200), 204, 34, margin=3)
 
 
 @drawing(sheet="panels", atlas="shop")
