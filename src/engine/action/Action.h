@@ -19,7 +19,7 @@ public:
     virtual ~Playback() = default;
 
     /// Brings the node to where it is `time` seconds into the action. An easing may overshoot either end.
-    virtual void seek(Performer& performer, float time) = 0;
+    virtual void seek(Performer& performer, double time) = 0;
     /// Brings the node to the end of the action.
     virtual void finish(Performer& performer) = 0;
 };

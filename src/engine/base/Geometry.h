@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <concepts>
 #include <cstdint>
@@ -93,7 +94,14 @@ struct Transform {
 struct Color {
     std::uint8_t r = 255, g = 255, b = 255, a = 255;
 
-    constexpr bool operator==(const Color&) const = default;
+    constexpr bool operator==(const Color& c) const {
+        return std::bit_cast<std::uint32_t>(*this) == std::bit_cast<std::uint32_t>(c);
+    }
+    /// One colour tinted by another.
+    constexpr Color operator*(Color c) const {
+        const auto mix = [](int x, int y) { return static_cast<std::uint8_t>(x * y / 255); };
+        return {mix(r, c.r), mix(g, c.g), mix(b, c.b), mix(a, c.a)};
+    }
 };
 
 namespace colors {

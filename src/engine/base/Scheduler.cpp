@@ -9,17 +9,19 @@ Scheduler& Scheduler::getInstance() {
     return scheduler;
 }
 
-void Scheduler::schedule(const void* owner, std::string key, float interval, Step step) {
+void Scheduler::schedule(const void* owner, std::string key, float interval, Step step, const bool* gate) {
     unschedule(owner, key);
-    timers_.push_back(std::make_unique<Timer>(Timer{owner, std::move(key), Countdown(interval), std::move(step)}));
+    timers_.push_back(
+        std::make_unique<Timer>(Timer{owner, std::move(key), Countdown(interval), std::move(step), gate}));
 }
 
-void Scheduler::scheduleOnce(const void* owner, std::string key, float delay, std::function<void()> step) {
+void Scheduler::scheduleOnce(const void* owner, std::string key, float delay, std::function<void()> step,
+                             const bool* gate) {
     auto once = [this, owner, key, step = std::move(step)](float) {
         unschedule(owner, key);
         step();
     };
-    schedule(owner, std::move(key), delay, std::move(once));
+    schedule(owner, std::move(key), delay, std::move(once), gate);
 }
 
 void Scheduler::unschedule(const void* owner, std::string_view key) {
@@ -46,10 +48,14 @@ void Scheduler::runTimers(float dt) {
     // By index, since a step may add timers; those start with the next frame.
     for (std::size_t i = 0, count = timers_.size(); i < count; ++i) {
         Timer& timer = *timers_[i];
-        if (timer.cancelled) continue;
+        if (timer.cancelled || (timer.gate && !*timer.gate)) continue;
         if (const float passed = timer.countdown.advance(dt); passed >= 0) timer.step(passed);
     }
-    std::erase_if(timers_, [](const auto& timer) { return timer->cancelled; });
+    // Destroyed after the list is whole again: a step may hold the last handle to a node that has timers of its own.
+    std::vector<std::unique_ptr<Timer>> cancelled;
+    for (auto& timer : timers_)
+        if (timer->cancelled) cancelled.push_back(std::move(timer));
+    if (!cancelled.empty()) std::erase(timers_, nullptr);
 }
 
 void Scheduler::runPosted() {

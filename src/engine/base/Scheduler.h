@@ -21,8 +21,10 @@ public:
     static Scheduler& getInstance();
 
     /// Runs `step` every `interval` seconds (0: every frame), in place of the owner's timer of that key.
-    void schedule(const void* owner, std::string key, float interval, Step step);
-    void scheduleOnce(const void* owner, std::string key, float delay, std::function<void()> step);
+    /// With a `gate`, its time passes only while that is true.
+    void schedule(const void* owner, std::string key, float interval, Step step, const bool* gate = nullptr);
+    void scheduleOnce(const void* owner, std::string key, float delay, std::function<void()> step,
+                      const bool* gate = nullptr);
     void unschedule(const void* owner, std::string_view key);
     void unscheduleAll(const void* owner);
 
@@ -38,6 +40,7 @@ private:
         std::string key;
         Countdown countdown;
         Step step;
+        const bool* gate;
         bool cancelled = false;
     };
 

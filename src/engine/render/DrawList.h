@@ -51,7 +51,8 @@ public:
     void restoreClip(std::uint32_t clip);
 
     bool keepsSightings() const { return keepSightings_; }
-    void addSighting(Sighting sighting);
+    void addSighting(Sighting::Kind kind, const std::string& name, const Rect& area, const Transform& toScreen,
+                     bool overflows = false);
 
     Size screen() const { return clips_.front().size; }
     std::span<const Quad> quads() const { return quads_; }

@@ -106,6 +106,8 @@ public:
 
     void setVisible(bool visible) { visible_ = visible; }
     bool isVisible() const { return visible_; }
+    /// Visible, and so is every node above it.
+    bool isShown() const { return visible_ && (!parent_ || parent_->isShown()); }
     /// 0 to 255.
     void setOpacity(int opacity) { color_.a = static_cast<std::uint8_t>(std::clamp(opacity, 0, 255)); }
     int getOpacity() const { return color_.a; }

@@ -40,12 +40,12 @@ protected:
     void draw(DrawList& list, const Transform& toScreen, Color color) const override;
 
 private:
-    Font& font() const;
     void layOut();
 
     std::string text_;
     std::string fontName_;
-    float fontSize_;
+    float fontSize_ = 0;
+    Font* font_ = nullptr;
     bool bold_ = false;
     Color textColor_;
     TextFormat format_;

@@ -1,0 +1,37 @@
+#include "engine/action/ActionRunner.h"
+
+#include "engine/base/Countdown.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+ActionRunner& ActionRunner::getInstance() {
+    static ActionRunner runner;
+    return runner;
+}
+
+void ActionRunner::update(float dt) {
+    running_.insert(running_.end(), std::move_iterator(started_.begin()), std::move_iterator(started_.end()));
+    started_.clear();
+
+    bool anyStopped = false;
+    for (const auto& entry : running_) {
+        RunningAction& action = *entry;
+        Performer& performer = action.performer;
+        if (!performer.stopped && performer.node->isActing()) {
+            action.elapsed += dt;
+            if (!action.playback) action.playback = action.action.start(*performer.node);
+            if (action.elapsed + kTimeSlack < action.duration) {
+                action.playback->seek(performer, action.elapsed);
+            } else {
+                action.playback->finish(performer);
+                if (!performer.stopped) performer.node->forget(action);
+                performer.stopped = true;
+            }
+        }
+        anyStopped |= performer.stopped;
+    }
+    if (anyStopped) std::erase_if(running_, [](const auto& action) { return action->performer.stopped; });
+}
+
+}  // namespace engine

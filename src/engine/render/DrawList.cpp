@@ -1,0 +1,40 @@
+#include "engine/render/DrawList.h"
+
+namespace engine {
+
+void DrawList::reset(Size screen, bool keepSightings) {
+    quads_.clear();
+    sightings_.clear();
+    keepSightings_ = keepSightings;
+    clips_.assign(1, Rect({}, screen));
+    restoreClip(0);
+}
+
+std::uint32_t DrawList::narrowClip(const Rect& area) {
+    const std::uint32_t outer = clip_;
+    clips_.push_back(clips_[outer].intersection(area));
+    restoreClip(static_cast<std::uint32_t>(clips_.size() - 1));
+    return outer;
+}
+
+void DrawList::restoreClip(std::uint32_t clip) {
+    constexpr Size nothingFits{-1e9f, -1e9f};
+    clip_ = clip;
+    clipTwiceCenter_ = clips_[clip].center() * 2;
+    clipSize_ = clips_[clip].empty() ? nothingFits : clips_[clip].size;
+}
+
+void DrawList::addSighting(Sighting::Kind kind, const std::string& name, const Rect& area, const Transform& toScreen,
+                           bool overflows) {
+    const Rect onScreen = toScreen.apply(area);
+    if (!name.empty() && !onScreen.intersection(clips_[clip_]).empty())
+        sightings_.push_back({kind, name, onScreen, overflows});
+}
+
+int DrawList::textureSwitches() const {
+    int switches = 0;
+    for (std::size_t i = 1; i < quads_.size(); ++i) switches += quads_[i].texture != quads_[i - 1].texture;
+    return switches;
+}
+
+}  // namespace engine

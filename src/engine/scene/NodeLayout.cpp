@@ -1,0 +1,64 @@
+#include <numbers>
+
+#include "engine/render/DrawList.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+Transform Node::toParent() const {
+    Transform map{scale_.x, 0, 0, scale_.y, position_.x, position_.y};
+    if (rotation_ != 0) {
+        const float radians = rotation_ * (std::numbers::pi_v<float> / 180);
+        const float cos = std::cos(radians), sin = std::sin(radians);
+        map = {cos * scale_.x, -sin * scale_.x, sin * scale_.y, cos * scale_.y, position_.x, position_.y};
+    }
+    const Vec2 pivot{anchor_.x * size_.width, anchor_.y * size_.height};
+    const Vec2 origin = map.apply(-pivot) + (ignoresAnchor_ ? pivot : Vec2{});
+    map.tx = origin.x;
+    map.ty = origin.y;
+    return map;
+}
+
+Transform Node::toWorld() const {
+    return parent_ ? parent_->toWorld() * toParent() : toParent();
+}
+
+Rect Node::getBoundingBox() const {
+    return toParent().apply(Rect({}, size_));
+}
+
+void Node::visit(DrawList& list, const Transform& parentToScreen, Color inherited) const {
+    if (!visible_) return;
+    const Transform toScreen = parentToScreen * toParent();
+    const Color color = inherited == Color{} ? color_ : color_ * inherited;
+    if (!children_.empty()) {
+        visitWithChildren(list, toScreen, color);
+    } else if (color.a != 0) {
+        draw(list, toScreen, color);
+    }
+}
+
+void Node::visitWithChildren(DrawList& list, const Transform& toScreen, Color color) const {
+    Color passedOn = cascadesColor_ ? color : Color{};
+    passedOn.a = cascadesOpacity_ ? color.a : Color{}.a;
+    const std::uint32_t outerClip = clipsChildren_ ? list.narrowClip(toScreen.apply(Rect({}, size_))) : 0;
+
+    const auto& children = getChildren();
+    auto child = children.begin();
+    for (; child != children.end() && (*child)->z_ < 0; ++child) (*child)->visit(list, toScreen, passedOn);
+    if (color.a != 0) draw(list, toScreen, color);
+    for (; child != children.end(); ++child) (*child)->visit(list, toScreen, passedOn);
+
+    if (clipsChildren_) list.restoreClip(outerClip);
+}
+
+void Node::collectTouchable(Vec2 world, std::vector<Handle<Node>>& found) {
+    if (!visible_ || (clipsChildren_ && !containsWorldPoint(world))) return;
+    const auto& children = getChildren();
+    auto child = children.begin();
+    for (; child != children.end() && (*child)->z_ < 0; ++child) (*child)->collectTouchable(world, found);
+    if (touchMode_ != TouchMode::none) found.push_back(shared_from_this());
+    for (; child != children.end(); ++child) (*child)->collectTouchable(world, found);
+}
+
+}  // namespace engine
