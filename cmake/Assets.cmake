@@ -2,6 +2,17 @@
 set(QUORVANE_ASSETS "${PROJECT_BINARY_DIR}/assets")
 add_custom_target(assets ALL)
 
+set(QUORVANE_ASSETS_FROM "" CACHE PATH "Another build directory, whose assets this one shares")
+if(QUORVANE_ASSETS_FROM)
+    if(NOT IS_SYMLINK "${QUORVANE_ASSETS}")
+        file(REMOVE_RECURSE "${QUORVANE_ASSETS}")
+    endif()
+    file(CREATE_LINK "${QUORVANE_ASSETS_FROM}/assets" "${QUORVANE_ASSETS}" SYMBOLIC)
+    add_custom_target(shared_assets COMMAND "${CMAKE_COMMAND}" --build "${QUORVANE_ASSETS_FROM}" --target assets)
+    add_dependencies(assets shared_assets)
+    return()
+endif()
+
 # Adds a step that runs again whenever a file matching SOURCES changes.
 function(asset_step name)
     cmake_parse_arguments(PARSE_ARGV 1 step "" "COMMENT" "SOURCES;COMMAND")

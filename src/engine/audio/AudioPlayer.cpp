@@ -32,7 +32,7 @@ AudioPlayer& AudioPlayer::getInstance() {
     // A union does not destroy its member.
     static union Immortal {
         Immortal() : player() {}
-        ~Immortal() {}  // NOLINT(modernize-use-equals-default): a defaulted one would be deleted
+        ~Immortal() {}
         AudioPlayer player;
     } instance;
     return instance.player;
