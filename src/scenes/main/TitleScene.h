@@ -1,0 +1,175 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "app/Limits.h"
+#include "app/MainScreen.h"
+
+namespace quorvane {
+
+class BossHpDisplay;
+class CommonDialog;
+class GameNode;
+class Header;
+class LoadingScreen;
+class SideButtons;
+class SpecialUnitCounter;
+class SpecialUnitOpening;
+class SummonStage;
+class TutorialDialog;
+class TutorialDriver;
+
+/// The screen that the game is played on. It stays at the bottom of the scene stack, runs the game's one per-frame
+/// loop, and owns the field and every feature around it. Each feature is a class of its own that the scene forwards to.
+class TitleScene : public MainScreen {
+public:
+    static engine::Handle<engine::Scene> scene();
+    static engine::Handle<TitleScene> create();
+    /// Null before the main scene exists.
+    static TitleScene* getInstance() { return _instance; }
+
+    TitleScene();
+    ~TitleScene() override;
+
+    void onEnter() override;
+    void update(float dt) override;
+
+    bool onTouchBegan(const engine::Touch& touch) override;
+    void onTouchMoved(const engine::Touch& touch) override;
+    void onTouchEnded(const engine::Touch& touch) override;
+    void onTouchCancelled(const engine::Touch& touch) override;
+    void onKeyReleased(int /*key*/) {}
+
+    // The field and the fixed furniture.
+
+    std::unique_ptr<GameNode> gameNode;
+    std::unique_ptr<Header> header;
+    std::unique_ptr<BossHpDisplay> hpDisplay;
+    std::unique_ptr<SideButtons> buttons;
+    /// Whether sound was on when the scene was made.
+    bool soundOn = false;
+
+    void nullbtnCallback() {}
+    /// Scrolls to the fireball that the warning is about.
+    void focusBtnCallback();
+    void moveToBottomBtnCallback();
+    void moveToTopBtnCallback();
+    void recordBtnCallback();
+    void soundBtnCallback();
+    void setWarningEnable(bool on);
+    /// Colours the power digits by morale.
+    void setLabelColor();
+    /// Raises morale by a point and arms itself again.
+    void moraleAddSpeedCallback();
+    void bossHpProress();
+
+    // Loading.
+
+    bool loading = false;
+
+    void showLoadingScreen();
+    void loadingCallback();
+
+    // Saving and time away.
+
+    float saveTimer = 0;
+    float screenshotCooldown = 0;
+    /// By open floors - 1. With a fifth of it or less the tower counts as under-powered.
+    std::array<std::int64_t, kFloorCount> neededPower{};
+
+    void initNeededPower();
+    void saveBossHpProcess() override;
+    /// Advances the game by the time it was away, once for each return.
+    void checkSaveProcress();
+
+    // The tutorial.
+
+    std::unique_ptr<TutorialDialog> tutorialDialog;
+    /// Follows `Game::tutorialStatus` from the end of the loading screen on.
+    int tutorialStatusCopy = 0;
+
+    bool isTutorialFinished() const { return tutorialStatusCopy >= kTutorialFinished; }
+    void tutorialProcess();
+
+    // Summons and the special unit.
+
+    std::unique_ptr<SpecialUnitOpening> specialUnitOpening;
+
+    void setupAnimation();
+    void createSummonSp();
+    void summonDragon() override;
+    void deulSummonDamage();
+    void endSummon();
+    void spUnitinit();
+    void spUnitprocess();
+    void unitTimeCourtCallback();
+    void spUnitBtnCallBack();
+
+    // The casino and the other dialogs.
+
+    void showCrystalDialog() override;
+    void casinoProcess();
+    /// From the field to the casino.
+    void consinoBtnCallback();
+    /// From the casino back to the field.
+    void gameBtnCallback();
+
+    // The login bonus, the review, sharing and the kill screen.
+
+    void checkDailyReward() override;
+    void captureBtnCallback();
+    void pushKillScreen(engine::Handle<engine::Picture> field) override;
+
+    // Advertising.
+
+    void prepareDialogAds() override {}
+    void setInterstitialListener() override;
+    void resetRestTimer() {}
+
+    // Odds and ends.
+
+    void showMsgBox(const std::string& text);
+    void fadeInEffect();
+    void fadeOutEffect();
+    void removeLabelCallBack(engine::Node& label) { label.removeFromParent(); }
+    void removeSpriteCallback(engine::Node& sprite) { sprite.removeFromParent(); }
+    static float fgRangeRand(float from, float to);
+
+protected:
+    void init();
+    void pushAdBreak() override;
+
+private:
+    void addField();
+    void addDialogs();
+    void addFurniture();
+
+    void followInputLock();
+    void refreshHeader();
+    void shakeField(float dt);
+    void refreshScrollButtons();
+    void answerBossRequests();
+    void countCooldowns(float dt);
+    void saveNowAndThen(float dt);
+    void answerSummonRequest();
+    void refreshBadges();
+
+    /// The casino's curtain is up, or coming up.
+    bool isFieldCovered() const;
+    bool isFieldInView() const;
+    bool isScrolledAwayFromTop() const;
+
+    static inline TitleScene* _instance = nullptr;
+
+    std::unique_ptr<LoadingScreen> loadingScreen_;
+    std::unique_ptr<TutorialDriver> tutorialDriver_;
+    std::unique_ptr<SummonStage> summonStage_;
+    std::unique_ptr<SpecialUnitCounter> specialUnitCounter_;
+    std::unique_ptr<CommonDialog> messageBox_;
+    engine::Handle<engine::Sprite> hiddenBossFlash;
+};
+
+}  // namespace quorvane
