@@ -75,6 +75,7 @@ kill_chance     | 召喚でとどめだ！ | 用召喚給予致命一擊！ | �
 emergency       | 緊急事態！ | 緊急狀況！ | 紧急状况！ | EMERGENCY!
 incoming        | 火球接近！ここをタップ | 火球來襲！點這裡 | 火球来袭！点这里 | Fireball! Tap here
 damaged         | 被害発生！ | 樓層受損！ | 楼层受损！ | Damaged!
+tap_to_attack   | タップで攻撃！ | 點擊攻擊！ | 点击攻击！ | Tap to attack!
 tap_to_repair   | タップで修理 | 點擊修理 | 点击修理 | Tap to repair
 help_cry        | たすけて | 救命啊 | 救命啊 | Help
 hits            | ヒット | 連擊 | 连击 | HITS

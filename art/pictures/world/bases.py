@@ -34,7 +34,7 @@ def watch_post(c):
     c.fill(c.box(9, 8, 10, 6), "wood", 0.6)
     deck = _block(c, "wood", 5, 14, 22, 19, light=1.2)
     c.shade(deck & (c.x % 3 == 1) & (c.y > 14), -1.3)
-    c.part("leaf", c.polygon((13.5, 1), (25, 9), (2, 9), bevel=4), pattern=shingles, light=0.6)
+    c.part("gold", c.polygon((13.5, 1), (25, 9), (2, 9), bevel=4), pattern=fur, light=0.4)
     c.pixels(10, 15, "..VVU.. .VrrrU. VrVVUqT VrVrUqT UrUUUqT .UqqqT. ..TTT..", KEY)
 
 

@@ -100,7 +100,7 @@ def _rampart():
     c = Canvas(FIELD_WIDTH, GATE_HEIGHT)
     battlement(c, -3, 26, FIELD_WIDTH + 13, WALL_FOOT - 26, walk=11)
     opening = _gateway(c)
-    c.erase(opening)
+    c.fill(opening & (c.y < WALL_FOOT + 2), "sand", 2.2 + 0.75 * masonry(c.x, c.y, 14, 10, 3) + (c.y > 62))
     for side in (-1, 1):
         for distance in (92, 138, 184):
             banner(c, MIDDLE + side * distance, 46, 19, "blue")
@@ -108,8 +108,8 @@ def _rampart():
         leaf = c.part("wood", c.polygon((hinge, 40), (edge, 34), (edge, 60), (hinge, 67), bevel=1), texture=grain)
         c.fill(leaf & ((c.y + abs(c.x - hinge)) % 11 < 2), "steel", 2)
     gloom = Canvas(FIELD_WIDTH, GATE_HEIGHT)
-    gloom.fill((opening & (c.y < 62)) | ((abs(c.x - MIDDLE) > 30) & (c.y > 60) & (c.y < 73)), "navy", 0)
-    image = layered(faded(gloom.image(outline=False), 0.35), c.image())
+    gloom.fill((abs(c.x - MIDDLE) > 30) & (c.y > 60) & (c.y < 73), "navy", 0)
+    image = layered(faded(gloom.image(outline=False), 0.35), c.image(outline=False))
     for distance in (78, 124, 170):
         plant(image, _cannon(), MIDDLE - distance, 41)
         plant(image, ImageOps.mirror(_cannon()), MIDDLE + distance, 41)

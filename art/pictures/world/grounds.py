@@ -25,8 +25,8 @@ def _plant_looping(image, things):
 def _woods(trees):
     """Two ragged rows of trees on each side."""
     chance = np.random.RandomState(7)
-    return [(trees[chance.randint(len(trees))], side * (distance + chance.randint(-7, 8)), y + chance.randint(14))
-            for side in (-1, 1) for distance, first in ((176, 0), (204, 20), (230, 6)) for y in range(first, 250, 42)]
+    return [(trees[chance.randint(len(trees))], side * (distance + chance.randint(-5, 6)), y + chance.randint(14))
+            for side in (-1, 1) for distance, first in ((202, 20), (226, 0)) for y in range(first, 250, 42)]
 
 
 @drawing(sheet="grounds", atlas="field")

@@ -2,11 +2,11 @@
 import numpy as np
 from PIL import Image
 
+from pictures.interface.frames import put
 from pictures.pixelkit import Canvas, legend
 
 KEY = legend(steel="12345", gold=".oyYW", skin=".zSs", wood="MmnN", red="QqrR", cyan=".hgGw",
              bone="utTUV", fire=".eEfF", leaf=".jlL")
-LANGUAGE_FOLDERS = ("", "zh/", "sh/", "en/")
 TWINKLE = "..c.. ..d.. cdddc ..d.. ..c.."
 
 
@@ -43,6 +43,4 @@ def shadowed(c, x, y, rx, ry):
 
 def plant(image, art, x, y):
     """Stands `art` on `image` with the middle of its foot at (x, y); it may hang over any edge."""
-    layer = Image.new("RGBA", image.size)
-    layer.paste(art, (round(x - art.width / 2), round(y - art.height)))
-    image.alpha_composite(layer)
+    put(image, art, x, y, anchor=(0.5, 1))

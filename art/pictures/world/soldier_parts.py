@@ -28,8 +28,8 @@ HATS = {
                     ..cdccbbbbaaaaa.""",
     "pointed": """.........cbba... .......cdcbaaa.. ......cdcbba.aY. .....cdccbba.... .....dccbbbaa...
                   ....YWYYyyyoo... .cddcccccbbbbaa. cccbbbbbbaaaaaaa""",
-    "winged": """.V.....Wy.....U. .VV....Yy....UT. .UVV.34Yy32.UUT. ..VV345Yy322UT.. ..UV455Yy332Ut..
-                 ...T444Yy322t... ...4433Wy2222...""",
+    "winged": """.......Wy....... VV.....Yy.....UU .VVV.34Yy32.UUT. VUUV345Yy322UTTT .VVV455Yy332UUt.
+                 ..UT444Yy322tt.. ...4433Wy2222...""",
     "wimple": """.....VVVVUU..... ....VVVWYUUT.... ...VVVWYYyUUT... ...VVVVYyUUTT... ..VVcccbbbbaTT..""",
     "headband": """.......98....... ......9887...... .......rq....... ................ ..............r.
                    .............rq. ...RRr5443rqqqr.""",

@@ -12,7 +12,8 @@ from pictures.world.inks import faded, key_with, layered, shadowed, twinkle
 
 SIZE = 28, 30
 BODY_X, HEAD_Y, BODY_Y, LEGS_Y = 8, 9, 17, 24
-WEAPON_HAND = {"front": (6, 20), "side": (19, 20), "back": (20, 20)}
+WEAPON_HAND = {"front": (5, 20), "side": (20, 20), "back": (21, 20)}
+ARMS = {"front": (0, "sscb SSa."), "side": (-5, "cbbbss .aaaSS"), "back": (-2, "bbss .aSS")}
 SHIELD_CORNER = {"front": (17, 18), "side": (8, 18), "back": (4, 17)}
 
 
@@ -31,7 +32,7 @@ class Outfit:
 
 
 OUTFITS = (
-    Outfit("sand", "wood", "kettle", "tunic", "spear", shield="buckler"),
+    Outfit("hide", "wood", "kettle", "tunic", "spear", shield="buckler"),
     Outfit("blue", "steel", "plumed", "plate", "sword", "steel", shield="heater", cape="blue"),
     Outfit("leaf", "gold", "feathered", "tunic", "bow", face=parts.PONYTAIL, pack=parts.QUIVER),
     Outfit("violet", "bone", "pointed", "robe", "staff", face=parts.BEARD),
@@ -58,13 +59,16 @@ def _hold_weapon(c, outfit, view, bob, swing):
         rows, grip_x = " ".join(row[::-1] for row in rows.split()), 3
     key = key_with(outfit.livery)
     c.pixels(x - grip_x, y - grip_y, rows, key)
-    c.pixels(*{"front": (x, y, "ssb SSa"), "side": (x - 4, y, "cbbss baaSS"), "back": (x - 1, y, "bss aSS")}[view], key)
+    dx, arm = ARMS[view]
+    c.pixels(x + dx, y, arm, key)
 
 
 def _hold_shield(c, outfit, view, bob, swing):
     x, y = SHIELD_CORNER[view]
     if outfit.shield:
         c.pixels(x, y + bob - swing * (view != "side"), parts.SHIELDS[outfit.shield], key_with(outfit.livery))
+        if view == "back":
+            c.fill(~grow(~c.solid) & (c.x < BODY_X + 2), "wood", 2 + c.x % 2)
     elif view != "side":
         c.pixels(18 if view == "front" else 8, 20 + bob - swing, "sS Sz", key_with(outfit.livery))
 
