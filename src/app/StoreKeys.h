@@ -92,6 +92,7 @@ inline constexpr std::string_view kCloudCode = "KEY_CLOUD_CODE";
 inline constexpr std::string_view kPromotionCount = "KEY_SOCIAL_MEDIA_PROMOTION_SHOW_COUNT";
 inline constexpr std::string_view kPromotionTime = "KEY_SOCIAL_MEDIA_PROMOTION_TIME";
 inline constexpr std::string_view kDeviceId = "device_id";
+inline constexpr std::string_view kUserConsent = "KEY_USER_CONSENT";
 
 // The idle tap economy.
 inline constexpr std::string_view kRezirodiScore = "REZIRODI_KEY_SCORE";
