@@ -2,7 +2,7 @@
 import numpy as np
 
 from pictures.catalogue import drawing
-from pictures.pixelkit import METAL, Canvas, fur, grain, masonry, shift, shingles
+from pictures.pixelkit import METAL, Canvas, fur, masonry, shift, shingles
 from pictures.world.inks import KEY, key_with, shadowed
 from pictures.world.stonework import cone_roof, dome, drum
 

@@ -102,7 +102,7 @@ def _rampart():
     opening = _gateway(c)
     c.fill(opening & (c.y < WALL_FOOT + 2), "sand", 2.2 + 0.75 * masonry(c.x, c.y, 14, 10, 3) + (c.y > 62))
     for side in (-1, 1):
-        for distance in (92, 138, 184):
+        for distance in (90, 140, 190):
             banner(c, MIDDLE + side * distance, 46, 19, "blue")
         hinge, edge = MIDDLE - 1 + side * 29, MIDDLE - 1 + side * 22
         leaf = c.part("wood", c.polygon((hinge, 40), (edge, 34), (edge, 60), (hinge, 67), bevel=1), texture=grain)
@@ -110,7 +110,7 @@ def _rampart():
     gloom = Canvas(FIELD_WIDTH, GATE_HEIGHT)
     gloom.fill((abs(c.x - MIDDLE) > 30) & (c.y > 60) & (c.y < 73), "navy", 0)
     image = layered(faded(gloom.image(outline=False), 0.35), c.image(outline=False))
-    for distance in (78, 124, 170):
+    for distance in (80, 130, 180):
         plant(image, _cannon(), MIDDLE - distance, 41)
         plant(image, ImageOps.mirror(_cannon()), MIDDLE + distance, 41)
     return image
@@ -170,3 +170,15 @@ def altar():
         brazier(fires, ALTAR_X + dx, y, glow=False)
     yield "BG/bg_footer.png", layered(c.image(outline=False), fires.image())
     yield "BG/mother_base_detect.png", Image.new("RGBA", (130, 100))
+
+
+@drawing(sheet="bastion", atlas="field")
+def plinth():
+    """The coping that the field stands on. It hangs from the field's lower edge, behind any banner."""
+    c = Canvas(FIELD_WIDTH, 100)
+    c.fill(c.y >= 0, "slate", (2.9 + 0.8 * masonry(c.x, c.y - 6, 22, 11, 4) - c.y / 60).clip(0.6))
+    c.shade(c.y < 9, -1)
+    c.fill(c.y < 6, "gold", np.array([0, 5, 4, 3, 2, 0])[c.y.astype(int).clip(0, 5)])
+    for x in range(MIDDLE % 22, FIELD_WIDTH, 22):
+        c.pixels(x - 2, 1, ".kk. kGgk kghk .kk.", KEY)
+    yield "BG/field_plinth.png", c.image(outline=False)

@@ -73,8 +73,8 @@ def winged_helm(c):
 def holy_water(c):
     flask = c.part("cyan", c.ellipse(20, 26, 11), c.curve((20, 10, 3.2), (20, 18, 3.2)), finish=METAL, light=0.6)
     c.fill(~grow(~flask) & (c.y > 21 + np.sin(c.x / 2)), "blue", c.level + 0.2)
-    c.part("gold", c.polygon((20, 1), (24, 5), (22, 9), (18, 9), (16, 5), bevel=3), c.curve((16, 10, 1.4), (24, 10, 1.4)),
-           finish=METAL, light=0.5)
+    c.part("gold", c.polygon((20, 1), (24, 5), (22, 9), (18, 9), (16, 5), bevel=3),
+           c.curve((16, 10, 1.4), (24, 10, 1.4)), finish=METAL, light=0.5)
     c.pixels(17, 24, "...W... ...W... ..WVY.. WWVVVYy ..YVy.. ...Y... ...y...", KEY)
     twinkle(c, 6, 11, "cyan")
     twinkle(c, 34, 14, "cyan")

@@ -68,13 +68,15 @@ def _starry_void(c):
 
 @drawing(sheet="grounds")
 def abyss():
-    """A causeway of black rock adrift among the stars. Four of these, stacked, are as tall as the whole tower."""
+    """A causeway of black rock, and a floor of glass over the stars. Four of these are as tall as the tower."""
     c = Canvas(FIELD_WIDTH, 500)
     _starry_void(c)
     away = abs(c.x - 227.5)
     slabs = cobbles(c.x, c.y, 30, 20, 6)
     land = away + 150 * (looping_clouds(c, 40, 30, 8) - 0.5) + 14 * looping_clouds(c, 6, 5, 2) < 142
     land |= away < 92
+    lattice = (((c.x - 228) / 2 + c.y) % 25 < 1) | (((c.x - 228) / 2 - c.y) % 25 < 1)
+    c.fill(lattice, "violet", 2 + (looping_clouds(c, 30, 30, 7) > 0.6))
     for depth in range(16, 0, -1):
         cliff = np.roll(land, depth, 0) & (speckle(c.x / 3, 0 * c.y) * 9 + 7 >= depth)
         c.fill(cliff, "slate", (2.2 - depth / 9 + speckle(c.x / 2, 0 * c.y, 4) - 0.5).clip(0))

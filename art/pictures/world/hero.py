@@ -173,7 +173,7 @@ def _close_up(flutter):
     _greatsword(c, np.array([44.0, 128]), 102, 2.9)
     _scarf(c, (112, 100), flutter, 3.4)
     c.part("blue", c.ellipse(100, 150, 50, 44), texture=mottle)
-    plate = c.part("steel", c.polygon((66, 122), (118, 118), (122, 170), (62, 170), bevel=22), finish=METAL)
+    plate = c.part("steel", c.ellipse(78, 140, 18, 21), c.ellipse(101, 139, 22, 22), finish=METAL, light=-0.3)
     c.fill(plate & (grow(grow(~plate)) | (abs(c.x - 88) + abs(c.y - 138) < 8)), "gold", c.level.clip(2, 4))
     c.fill(abs(c.x - 88) + abs(c.y - 138) < 5, "cyan", 4 - (c.x > 88))
     for x, y, r in ((146, 138, 15), (138, 124, 19)):

@@ -11,7 +11,8 @@ SIZE, X = 32, 15.5
 # Brows, eyes, nose and mouth, twelve pixels wide. '67' are the iris.
 FACES = {
     "bold": ".mm......mm. ..mmm..mmm.. .kkk....kkk. .V6k....k6V. .V77....77V. ......S..... .....Sz..... . ....zzzz....",
-    "gentle": ". ..nn....nn.. kkkk....kkkk .V6k....k6V. .V77....77V. .R........R. ......S..... ....q..q.... .....qq.....",
+    "gentle": """. ..nn....nn.. kkkk....kkkk .V6k....k6V. .V77....77V. .R........R. ......S..... ....q..q....
+                 .....qq.....""",
     "serene": ". ..nn....nn.. . k..k....k..k .kk......kk. .R........R. ......S..... ....q..q.... .....qq.....",
     "fierce": "kk........kk .kkk....kkk. .Vkkk..kkkV. .VV6....6VV. ..zz....zz.. .....sS..... ....zSzz....",
     "wise": "VVVV....VVVU V..UU..UU..T .kkk....kkk. ..6k....k6.. ..SS.sS.SS.. .....sS..... ....zSzz....",

@@ -32,7 +32,7 @@ class Outfit:
 
 
 OUTFITS = (
-    Outfit("hide", "wood", "kettle", "tunic", "spear", shield="buckler"),
+    Outfit("blue", "wood", "kettle", "tunic", "spear", shield="buckler"),
     Outfit("blue", "steel", "plumed", "plate", "sword", "steel", shield="heater", cape="blue"),
     Outfit("leaf", "gold", "feathered", "tunic", "bow", face=parts.PONYTAIL, pack=parts.QUIVER),
     Outfit("violet", "bone", "pointed", "robe", "staff", face=parts.BEARD),
