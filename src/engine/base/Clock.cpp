@@ -8,14 +8,14 @@ namespace {
 
 std::atomic<bool> isVirtual;
 std::atomic<std::int64_t> virtualStart;
-std::atomic<double> virtualElapsed;
+std::atomic<double> advanced;
 
 }  // namespace
 
 std::int64_t now() {
-    if (!isVirtual) return std::time(nullptr);
     constexpr double roundingSlack = 1e-4;  // sixty sixtieths make a second
-    return virtualStart + static_cast<std::int64_t>(std::floor(virtualElapsed + roundingSlack));
+    const std::int64_t base = isVirtual ? virtualStart.load() : std::time(nullptr);
+    return base + static_cast<std::int64_t>(std::floor(advanced + roundingSlack));
 }
 
 std::tm localTime(std::int64_t seconds) {
@@ -27,12 +27,12 @@ std::tm localTime(std::int64_t seconds) {
 
 void useVirtual(std::int64_t seconds) {
     virtualStart = seconds;
-    virtualElapsed = 0;
+    advanced = 0;
     isVirtual = true;
 }
 
 void advance(double seconds) {
-    virtualElapsed += seconds;
+    advanced += seconds;
 }
 
 }  // namespace engine::wallclock

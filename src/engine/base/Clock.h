@@ -15,6 +15,7 @@ inline std::tm localNow() {
 
 /// Leaves the system's clock for one that starts at `seconds` and moves only with `advance`.
 void useVirtual(std::int64_t seconds);
+/// Moves the clock, virtual or not, forwards or back.
 void advance(double seconds);
 
 }  // namespace engine::wallclock

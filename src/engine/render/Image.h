@@ -21,6 +21,12 @@ struct Image {
     Color& at(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
     Color at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
 
+    /// Overwrites the pixels from (left, top) on with another image, which must fit.
+    void paste(const Image& part, int left, int top) {
+        for (int y = 0; y < part.height; ++y)
+            for (int x = 0; x < part.width; ++x) at(left + x, top + y) = part.at(x, y);
+    }
+
     /// From the bytes of a PNG, JPEG or GIF file. Nothing when they are broken or the picture is absurdly large.
     static std::optional<Image> decode(std::string_view bytes);
     /// The size that such a file declares in its first bytes, under the same limit.

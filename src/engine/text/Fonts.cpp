@@ -7,6 +7,23 @@
 #include "engine/text/Typeface.h"
 
 namespace engine {
+namespace {
+
+/// Fine enough for a window twice the design size, and it halves cleanly for a small one.
+constexpr int kPixelsPerPoint = 2;
+
+/// Pads a letter until its edges lie on whole points, so that it is never stretched to fit the screen's pixels.
+Typeface::Bitmap onWholePoints(const Typeface::Bitmap& letter) {
+    const auto shortOfPoint = [](int pixels) { return (kPixelsPerPoint - pixels % kPixelsPerPoint) % kPixelsPerPoint; };
+    if (letter.image.pixels.empty()) return letter;
+    const int left = shortOfPoint(-letter.left), top = shortOfPoint(letter.top);
+    const int width = left + letter.image.width, height = top + letter.image.height;
+    Image padded(width + shortOfPoint(width), height + shortOfPoint(height), {255, 255, 255, 0});
+    padded.paste(letter.image, left, top);
+    return {std::move(padded), letter.left - left, letter.top + top, letter.advance};
+}
+
+}  // namespace
 
 struct Fonts::Table {
     Json json;
@@ -17,8 +34,9 @@ const Glyph& Font::glyph(char32_t letter) {
     Glyph& glyph = entry->second;
     if (!isNew || !typeface_ || letter < U' ') return glyph;
 
-    const Typeface::Bitmap bitmap = typeface_->render(letter, static_cast<int>(std::lround(size_ * pixelsPerPoint_)));
-    const auto points = [this](int pixels) { return static_cast<float>(pixels) / pixelsPerPoint_; };
+    const Typeface::Bitmap bitmap =
+        onWholePoints(typeface_->render(letter, static_cast<int>(std::lround(size_ * kPixelsPerPoint))));
+    const auto points = [](int pixels) { return static_cast<float>(pixels) / kPixelsPerPoint; };
     std::tie(glyph.texture, glyph.source) = pages_.add(bitmap.image);
     glyph.area = {points(bitmap.left), points(bitmap.top - bitmap.image.height), points(bitmap.image.width),
                   points(bitmap.image.height)};
@@ -52,7 +70,7 @@ Font& Fonts::get(std::string_view name, float size, bool bold) {
     const std::string file = family.getString("file");
     Typeface* face = typeface(bold ? family.getString("boldFile", file) : file, family["faces"].getInt(script_));
     size = size > 1 ? std::min(size, largestSize) : 1;
-    return fonts_.try_emplace({face, size, pixelsPerPoint_}, face, size, pixelsPerPoint_, *pages_).first->second;
+    return fonts_.try_emplace({face, size}, face, size, *pages_).first->second;
 }
 
 Typeface* Fonts::typeface(const std::string& file, int face) {

@@ -4,7 +4,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <tuple>
 #include <unordered_map>
 
 #include "engine/base/Handle.h"
@@ -28,8 +27,7 @@ struct Glyph {
 /// A typeface at one size.
 class Font {
 public:
-    Font(Typeface* typeface, float size, float pixelsPerPoint, GlyphPages& pages)
-        : typeface_(typeface), size_(size), pixelsPerPoint_(pixelsPerPoint), pages_(pages) {}
+    Font(Typeface* typeface, float size, GlyphPages& pages) : typeface_(typeface), size_(size), pages_(pages) {}
 
     const Glyph& glyph(char32_t letter);
     float size() const { return size_; }
@@ -40,7 +38,6 @@ public:
 private:
     Typeface* typeface_;
     float size_;
-    float pixelsPerPoint_;
     GlyphPages& pages_;
     std::unordered_map<char32_t, Glyph> glyphs_;
 };
@@ -59,8 +56,6 @@ public:
 
     /// Picks the regional letter forms of later labels: "zh-Hans", "zh-Hant", or anything else for the default.
     void setScript(std::string script) { script_ = std::move(script); }
-    /// How finely later labels are drawn.
-    void setPixelsPerPoint(float pixels) { pixelsPerPoint_ = pixels; }
 
 private:
     struct Table;
@@ -70,10 +65,9 @@ private:
 
     std::unique_ptr<Table> table_;
     std::string script_;
-    float pixelsPerPoint_ = 1;
     std::unique_ptr<GlyphPages> pages_;
     std::map<std::pair<std::string, int>, std::unique_ptr<Typeface>> typefaces_;
-    std::map<std::tuple<Typeface*, float, float>, Font> fonts_;
+    std::map<std::pair<Typeface*, float>, Font> fonts_;
 };
 
 }  // namespace engine

@@ -21,9 +21,7 @@ std::pair<Texture*, TextureRect> GlyphPages::add(const Image& letter) {
     }
 
     const TextureRect place(x_, y_, letter.width, letter.height);
-    Image& page = pages_.back().edit(y_, letter.height);
-    for (int y = 0; y < letter.height; ++y)
-        for (int x = 0; x < letter.width; ++x) page.at(x_ + x, y_ + y) = letter.at(x, y);
+    pages_.back().edit(y_, letter.height).paste(letter, x_, y_);
     x_ += letter.width + kGap;
     rowHeight_ = std::max(rowHeight_, letter.height);
     return {&pages_.back(), place};

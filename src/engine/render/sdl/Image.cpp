@@ -59,7 +59,7 @@ std::optional<Size> Image::measure(std::string_view bytes) {
 std::optional<Image> Image::decode(std::string_view bytes) {
     const auto size = measure(bytes);
     if (!size) return std::nullopt;
-    SdlHandle<SDL_Surface> surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
+    SurfaceHandle surface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
     if (!surface || Size(surface->w, surface->h) != *size) return std::nullopt;
@@ -73,8 +73,8 @@ std::optional<Image> Image::decode(std::string_view bytes) {
 
 std::string Image::encodePng() const {
     if (pixels.empty()) return {};
-    const SdlHandle<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<Color*>(pixels.data()), width, height, 32, width * int{sizeof(Color)}, SDL_PIXELFORMAT_RGBA32));
+    const SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color*>(pixels.data()), width, height, 32,
+                                                                   width * int{sizeof(Color)}, SDL_PIXELFORMAT_RGBA32));
     std::string bytes;
     SDL_RWops stream = writerTo(bytes);
     if (!surface || IMG_SavePNG_RW(surface.get(), &stream, 0) != 0) return {};

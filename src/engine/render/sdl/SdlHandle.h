@@ -2,18 +2,13 @@
 
 #include <SDL.h>
 
-#include <memory>
+#include "engine/base/Owned.h"
 
 namespace engine {
 
-struct SdlDeleter {
-    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
-    void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
-    void operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
-    void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
-};
-
-template <class T>
-using SdlHandle = std::unique_ptr<T, SdlDeleter>;
+using SurfaceHandle = Owned<SDL_Surface, SDL_FreeSurface>;
+using TextureHandle = Owned<SDL_Texture, SDL_DestroyTexture>;
+using RendererHandle = Owned<SDL_Renderer, SDL_DestroyRenderer>;
+using WindowHandle = Owned<SDL_Window, SDL_DestroyWindow>;
 
 }  // namespace engine

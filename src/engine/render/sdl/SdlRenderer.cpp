@@ -10,9 +10,9 @@ namespace engine {
 
 struct SdlRenderer::Device {
     /// What a renderer without a window is tied to; it draws into textures only.
-    SdlHandle<SDL_Surface> surface;
-    SdlHandle<SDL_Renderer> renderer;
-    SdlHandle<SDL_Texture> canvas;
+    SurfaceHandle surface;
+    RendererHandle renderer;
+    TextureHandle canvas;
     Size canvasSize;
 };
 
@@ -42,9 +42,9 @@ SDL_Texture* createTexture(SDL_Renderer* renderer, const Image& image, bool smoo
     return texture;
 }
 
-SdlHandle<SDL_Texture> createTarget(SDL_Renderer* renderer, Size size) {
-    SdlHandle<SDL_Texture> target(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
-                                                    static_cast<int>(size.width), static_cast<int>(size.height)));
+TextureHandle createTarget(SDL_Renderer* renderer, Size size) {
+    TextureHandle target(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
+                                           static_cast<int>(size.width), static_cast<int>(size.height)));
     if (target) SDL_SetTextureScaleMode(target.get(), SDL_ScaleModeLinear);
     return target;
 }

@@ -32,7 +32,7 @@ public:
         Bitmap bitmap;
         int leftBearing = 0;
         TTF_GlyphMetrics32(font_.get(), letter, &leftBearing, nullptr, nullptr, nullptr, &bitmap.advance);
-        const SdlHandle<SDL_Surface> cell(TTF_RenderGlyph32_Blended(font_.get(), letter, {255, 255, 255, 255}));
+        const SurfaceHandle cell(TTF_RenderGlyph32_Blended(font_.get(), letter, {255, 255, 255, 255}));
         if (!cell) return bitmap;
 
         const SDL_Rect ink = inkOf(*cell);

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+
+#include "desktop/Host.h"
+#include "desktop/window/AtlasLoader.h"
+#include "desktop/window/FramePacer.h"
+#include "desktop/window/Window.h"
+
+namespace quorvane::desktop {
+
+/// Runs a launched game in its window: the mouse is the finger, and minimising is going to the background.
+class MainLoop {
+public:
+    MainLoop(Host& host, Window& window) : host_(host), window_(window) {}
+
+    /// Makes SIGINT, SIGTERM and SIGHUP end `run` as closing the window does.
+    static void catchSignals();
+    void run();
+
+private:
+    void handle(const SDL_Event& event);
+    void handleMouseButton(const SDL_MouseButtonEvent& button);
+    void handleWindow(const SDL_WindowEvent& change);
+    void deliverMotion();
+    void runFrames();
+
+    Host& host_;
+    Window& window_;
+    FramePacer pacer_;
+    AtlasLoader atlases_;
+    engine::DrawList drawList_;
+    /// A mouse reports far more often than a finger; only its last place in a frame counts.
+    std::optional<engine::Vec2> motion_;
+    double lastPass_ = 0;
+    bool closed_ = false;
+};
+
+}  // namespace quorvane::desktop

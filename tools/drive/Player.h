@@ -1,0 +1,36 @@
+#pragma once
+
+#include <vector>
+
+#include "desktop/Host.h"
+#include "engine/render/DrawList.h"
+
+namespace quorvane::drive {
+
+/// Someone with a finger, eyes and a clock: all that the driver can do to the game.
+class Player {
+public:
+    static constexpr int kFramesPerSecond = 60;
+
+    explicit Player(desktop::Host& host) : host_(host) {}
+
+    void frame(double seconds = 1.0 / kFramesPerSecond);
+    void wait(double seconds, double framesPerSecond = kFramesPerSecond);
+    void tap(engine::Vec2 point);
+    void drag(engine::Vec2 from, engine::Vec2 to, double seconds);
+    void away(double seconds);
+    /// Back to front.
+    std::vector<engine::Sighting> look() const;
+
+    /// The game time that the frames have covered.
+    double secondsPlayed() const { return secondsPlayed_; }
+
+private:
+    void waitForReplies();
+
+    desktop::Host& host_;
+    double secondsPlayed_ = 0;
+    int unansweredRequests_ = 0;
+};
+
+}  // namespace quorvane::drive
