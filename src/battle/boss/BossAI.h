@@ -1,0 +1,149 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/Fwd.h"
+
+namespace quorvane {
+
+class BossHpFrame;
+struct BossType;
+
+/// The boss at the top of the road. One object plays every level in turn. Hit points are in tenths.
+class BossAI {
+public:
+    // Requests that their reader clears.
+
+    /// A fireball has landed.
+    bool floorHitPending = false;
+    /// The killing blow has fallen: input should be locked.
+    bool killHitPending = false;
+    /// A summon has hit: the field should show the boss.
+    bool scrollToBossPending = false;
+
+    // Set-up and movement (BossAI.cpp). The caller adds the nodes to the field.
+
+    /// `blast` blows away the soldiers at the boss.
+    void init(std::function<void()> blast);
+    engine::Handle<engine::Sprite> create(int bossLevel);
+    engine::Handle<engine::Sprite> createShadow();
+    /// The glow of a regeneration step.
+    engine::Handle<engine::Sprite> createShield();
+    void update(float dt);
+    void playIdleAnimation();
+    /// The walk-in of a boss that is met for the first time.
+    void moveToCreatePoint();
+    /// A stroll away from its place and back, unless it is busy.
+    void moveAction();
+    void actionShield() {}
+
+    engine::Vec2 getPosition() const;
+    engine::Size getBossSpSize() const;
+    int getAttackArea() const;
+    float getAttackScaleY() const;
+    int addLayerY() const;
+    int getShieldY() const { return shieldY; }
+    bool onTouchBossForSpecialUnit(const engine::Touch& touch, float offsetY) const;
+
+    // Hit points (BossHealth.cpp).
+
+    std::int64_t nowBossHp() const { return hp; }
+    std::int64_t nowBossMaxHp() const { return maxHp; }
+    /// No higher than the maximum. The bar follows with the next damage or regeneration.
+    void setBossHp(std::int64_t value);
+    bool checkBossDead() const { return dead; }
+    /// Less than one shown hit point left starts the kill chance, in which only a summon has any effect.
+    void getAttack(std::int64_t damage);
+    /// In shown hit points.
+    void getAttackByUnit(std::int64_t damage);
+    /// The latest event for the header to show, once: positive for regeneration, negative for coins paid.
+    std::int64_t hpChangeByRecoveryOrCannon();
+    static std::string _strByHP(std::int64_t value);
+
+    // Summons and rewards (BossSummonHits.cpp).
+
+    /// Both answer false for the killing blow.
+    bool cannonAttack();
+    bool crystalAttack();
+    void pressShareAddRecoveryPoint();
+    void pressRateNow();
+    /// In whole G.
+    void getCoinByUnit(std::int64_t amount);
+
+    // Fireballs (BossFireballs.cpp).
+
+    /// The node that fireballs and knights fly in.
+    engine::Handle<engine::Node> setUpEnemyAttackMenu();
+    /// Throws a fireball at the floor, unless three are in the air.
+    void attackEnemy(int floor);
+    bool isFireEnemy() const;
+    /// Its y is the lowest fireball's, less half the screen; (0, 0) without one.
+    engine::Vec2 myEnemyPoint() const;
+    /// Where a fireball was shot down, once; otherwise (0, 0).
+    engine::Vec2 getEnemyPoint();
+    /// Sends a knight at the slot's fireball, if that is still high enough above `target`.
+    void enemyTouch(engine::Vec2 target, int slot);
+    void removeEnemy(int slot);
+    static void removeSpriteCallback(engine::Sprite& sprite);
+
+    /// True when the touch is on a fireball. `offsetY` is how far the field is scrolled.
+    bool onTouchBegan(const engine::Touch& touch, float offsetY);
+    void onTouchMoved(const engine::Touch& /*touch*/, float /*offsetY*/) {}
+    void onTouchEnded(const engine::Touch& /*touch*/, float /*offsetY*/) {}
+    void onTouchCancelled(const engine::Touch& /*touch*/, float /*offsetY*/) {}
+
+private:
+    /// A slot is in flight while it has a sprite.
+    struct Fireball {
+        engine::Handle<engine::Sprite> sprite, shadow;
+        engine::Vec2 target;
+        bool lockedOn = false;
+    };
+
+    const BossType& traits() const;
+    std::string picturePath(std::string_view name) const;
+    engine::Action frames(std::string_view name, int count, float frameTime) const;
+    engine::Vec2 strollTarget() const;
+    void face(bool right);
+    void nendForNowBossCallBack() const;
+
+    void createHpBar();
+    void placeHpFrame();
+    void regenerateAfter(float seconds);
+    void recoverHPCallback();
+
+    void beginDying();
+    void explode(float wait);
+    void cannonAddCoinCallBack(bool hitPayout);
+    void removeAllCallBack();
+
+    void launch(int floor, int slot);
+    void sendKnight(int slot, engine::Vec2 meeting);
+    void disableAnCategoryCallBack(int floor, int slot);
+    void removeEnemyBtnCallback(engine::Node& knight, int slot);
+    void removeRocketCallBack(engine::Node& knight, int slot);
+    void removeAllEnemies();
+
+    std::function<void()> blast_;
+    int level = 1;
+    int type = 1;
+    engine::Vec2 createPoint;
+    engine::Handle<engine::Sprite> bossSprite, shadowSprite, regenEffect;
+    int shieldY = 0;
+    bool idleAnimated = false;
+    bool moving = false;
+
+    engine::Handle<BossHpFrame> hpFrame;
+    std::int64_t hp = 0, maxHp = 0, hpChange = 0;
+    bool dying = false, dead = false;
+
+    engine::Handle<engine::Node> attackLayer;
+    std::array<Fireball, 3> fireballs;
+    engine::Vec2 enemyPoint;
+};
+
+}  // namespace quorvane

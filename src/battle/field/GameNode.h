@@ -1,0 +1,79 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/ui/ScrollView.h"
+
+namespace quorvane {
+
+class LayerManager;
+class PagedScrollView;
+class Scenery;
+class WarningStrips;
+
+/// The scrolling field, from the altar up to the citadel, and the battle on it.
+class GameNode : public engine::ScrollViewDelegate {
+public:
+    GameNode();
+    ~GameNode() override;
+
+    std::unique_ptr<LayerManager> layerManager;
+    /// For the main scene to add, and to shake.
+    engine::Handle<engine::Node> baseNode;
+    engine::Handle<engine::MenuItemImage> casinoButton;
+
+    /// The main scene must exist: it is handed the touches that the field's scroll view swallows.
+    void init();
+    void update(float dt);
+
+    /// Both are ignored for half a second after either.
+    void moveToTop();
+    void moveToBottom();
+    /// Scrolls to the lowest fireball.
+    void movetoEmemy();
+    /// 0 at the bottom of the field, negative above.
+    float GetOffsetY() const;
+    float GetMinOffsetY() const;
+
+    /// These two cost next to nothing while nothing changes.
+    void setWarningEnable(bool on);
+    void setTouchEnable(bool on);
+    /// Shows the bottom of the field at once.
+    void show();
+    /// Hides the field once the casino has covered it.
+    void hide();
+    void consinoBtnCallback();
+
+    bool onTouchBegan(const engine::Touch& touch);
+    void onTouchMoved(const engine::Touch& touch);
+    void onTouchEnded(const engine::Touch& touch);
+    void onTouchCancelled(const engine::Touch& touch);
+
+private:
+    enum class AutoScroll { none, upTheField, downTheField };
+
+    void addCasinoButton();
+    void addWarningEffect();
+    void createScrollView();
+    void fitScrollViewToTower();
+    void bringNextBoss();
+    void celebrateKill();
+    void captureAndSdImg();
+    void scrollByButton(float offsetY);
+    void isPressMoveBtnCallback() { moveLocked = false; }
+    void moveToEnemyAction();
+    void holdForTutorial();
+    void jumpTo(float offsetY);
+    bool isSpecialUnitOut() const;
+
+    engine::Handle<PagedScrollView> scrollView;
+    engine::Handle<engine::Node> battleNode;
+    std::unique_ptr<Scenery> scenery_;
+    std::unique_ptr<WarningStrips> warningStrips_;
+    bool touchStateSent_ = false;
+    bool moveLocked = false;
+    AutoScroll autoScrollMode = AutoScroll::none;
+    int autoScrollStep = 0;
+};
+
+}  // namespace quorvane

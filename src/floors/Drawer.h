@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "engine/Fwd.h"
+
+namespace quorvane {
+
+/// A panel that waits beyond the field's right edge and is pulled in by a tab, with a tap or a drag.
+class Drawer {
+public:
+    static constexpr float kTravel = 580;
+
+    /// Shut, at the right edge, for the owner to put at its height.
+    static engine::Handle<engine::Sprite> createTab();
+    /// `slider` stands at the field's origin and carries everything that slides, `panel` among it.
+    Drawer(engine::Handle<engine::Node> slider, engine::Handle<engine::Node> panel, engine::Handle<engine::Sprite> tab);
+
+    bool isOpen() const { return open_; }
+    /// Sounds only when it changes the state.
+    void slide(bool close, std::function<void()> done);
+
+    /// Takes hold if the finger is on the tab or the panel, unless the tab is hidden or sliding.
+    void press(engine::Vec2 point, float offsetY);
+    void drag(engine::Vec2 point);
+    /// Whether the drawer should now close or open; nothing when it was not held.
+    std::optional<bool> release(engine::Vec2 point);
+
+private:
+    enum class Grip { none, tab, panel };
+
+    float tabX(float sliderX) const;
+
+    engine::Handle<engine::Node> slider_, panel_;
+    engine::Handle<engine::Sprite> tab_;
+    bool open_ = false;
+    Grip dragMode = Grip::none;
+    engine::Vec2 pressPoint;
+};
+
+}  // namespace quorvane

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/Fwd.h"
+
+namespace quorvane {
+
+/// How a floor looks after a fireball: blasts, cries for help, and a plate to tap for the repair.
+class FloorDamage {
+public:
+    /// `y` is the height of the blasts.
+    FloorDamage(engine::Handle<engine::Node> effects, float y);
+
+    void show(bool withSound);
+    void clear();
+
+    void press(engine::Vec2 point, float offsetY);
+    void drag(engine::Vec2 point);
+    /// Whether the touch was a tap on the plate.
+    bool release(engine::Vec2 point);
+
+    /// Lets the sprite rise and thin out like smoke, again and again.
+    static void smokeAnCallback(engine::Sprite& sprite);
+    /// Lets the sprite burn as a fire of that type.
+    static void fireAnCallback(engine::Sprite& sprite, int type);
+
+private:
+    void addExplosions(bool withSound);
+    void addCaptions();
+
+    engine::Handle<engine::Node> effectsNode;
+    engine::Handle<engine::Sprite> damagePlate;
+    float y_;
+    bool platePressed = false;
+    engine::Vec2 pressPoint;
+};
+
+/// One of the two pictures of a blast, at random.
+engine::Handle<engine::Sprite> createExplosion();
+
+}  // namespace quorvane
