@@ -196,7 +196,7 @@ def explosion_big():
 
 # The altar and its spirits
 
-@effect(-22)
+@effect(-20)
 def altar_tap():
     """Heard thousands of times: short, round and on the march's fifth."""
     t = clock(0.09)
@@ -361,7 +361,8 @@ def roulette_spin():
     t = clock(5.4)
     frets = np.cumsum(np.geomspace(0.04, 0.26, 46)) - 0.04
     return [(0, 0.12, swept_noise(t, 1400, 900, 300) * gate(t, 0.1, 4)),
-            *[(start, 1, mixing.panned(knock(1250 + 130 * (i % 3)), 0.5 * np.sin(i / 2))) for i, start in enumerate(frets)]]
+            *[(start, 1, mixing.panned(knock(1250 + 130 * (i % 3)), 0.5 * np.sin(i / 2)))
+              for i, start in enumerate(frets)]]
 
 
 @effect(room=0.8)

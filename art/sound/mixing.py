@@ -44,6 +44,11 @@ def without_rumble(signal):
     return filtered(signal, lambda hertz: band(hertz, 35, 16000))
 
 
+def brightened(signal):
+    """Lifts the treble by 3 dB, which a full arrangement needs on small speakers."""
+    return filtered(signal, lambda hertz: 1 + 0.41 * band(hertz, 2500, RATE))
+
+
 def heard_power(signal):
     """Each sample's power, weighted roughly as broadcast loudness meters weight it."""
     weighted = filtered(signal, lambda hertz: band(hertz, 60, RATE) * (1 + 0.58 * band(hertz, 1500, RATE)))

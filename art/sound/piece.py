@@ -41,7 +41,7 @@ class Piece:
             mix = mixing.folded(mix, samples(seconds))
         else:
             mix = mix[:, :samples(seconds)] * gate(clock(seconds), 0.005, 1.2)
-        mix = mixing.without_rumble(mix)
+        mix = mixing.brightened(mixing.without_rumble(mix))
         mix *= mixing.gain(LOUDNESS) / np.sqrt(mixing.heard_power(mix).mean())
         return mixing.limited(mix, CEILING)
 

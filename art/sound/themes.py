@@ -18,7 +18,7 @@ DAWN = Theme(
     """A4:3 D5 E5:2 A5:6 F#5:2 | G5:3 F#5 D5:2 B4:8     | B4:3 E5 F#5:2 B5:6 G5:2      | A5:3 G5 F#5:2 E5:8 |
        A4:3 D5 E5:2 A5:6 F#5:2 | B5:3 A5 B5:2 D6:6 B5:2 | G5:3 A5 B5:2 A5:3 E5 F#5:2   | D5:12 r:4""",
     """F#4:8 D4:4 A3           | B3:8 D4:2 E4 F#4 G4    | G4:8 E4:4 B3                 | C#4:8 A3:2 C#4 E4 G4 |
-       F#4:8 D4:4 F#4          | G4:8 B4:4 G4           | E4:4 G4 C#4 A3               | F#4:4 A4:2 G4 F#4:4 D4""")
+       F#4:8 D4:4 F#4          | G4:8 B4:4 G4           | E4:4 G4 C#4 A3               | F#4:4 A4:2 F#4 D4:8""")
 
 # The same, with the light gone out of it.
 DUSK = Theme(

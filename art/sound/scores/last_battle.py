@@ -37,7 +37,7 @@ def compose():
     duel = piece.section(DUEL_CHORDS)
     duel.melody(TROMBONE, DUEL_SHADOW)
     duel.melody(TRUMPET, DUEL_DAWN, -1)
-    duel.pad(CHOIR, "A3", -9)
+    duel.pad(CHOIR, "D4", -9)
     duel.figure(TIMPANI, "1:3 1 1:10", "F2", -7)
     duel.figure(BASS, "1:3 1 1:2 1 1 5 8", "C2", -3)
     duel.drums(STALK, SNARE_FILL, crash=True)

@@ -47,7 +47,7 @@ def compose():
     lair = piece.section(SHADOW.chords, key=2, level=-1)
     lair.melody(TROMBONE, SHADOW.tune, octave=-1)
     lair.figure(CELESTA, "8:2 5 10 5", "C5", -14)
-    lair.pad(CHOIR, "B3")
+    lair.pad(CHOIR, "F#4")
     lair.figure(BASS, "1:6 1:2 r:4 1:2 1", "C2", -3)
     lair.drums(STALK, SNARE_FILL, crash=True)
 
