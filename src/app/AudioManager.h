@@ -35,9 +35,9 @@ public:
     /// Adds the file's sounds to the table; false when it is not a JSON object.
     bool loadConfigFile(const std::string& path);
 
-    /// Loops the music in place of the current one, which goes on if it is the same. Fades are in seconds.
-    void playBgm(std::string_view name, float fadeIn = 0, float fadeOut = 0);
-    void stopBgm(float fadeOut = 0);
+    /// Loops the music in place of the current one, which goes on if it is the same.
+    void playBgm(std::string_view name, float fadeInSeconds = 0, float fadeOutSeconds = 0);
+    void stopBgm(float fadeOutSeconds = 0);
     void pauseBgm();
     void resumeBgm();
 
@@ -72,8 +72,8 @@ public:
     void preloadSfx(std::string_view name = {});
 
     /// The plain operations as actions, for any node to run.
-    engine::Action playBgmWithAction(std::string_view name, float fadeIn = 0, float fadeOut = 0);
-    engine::Action stopBgmWithAction(float fadeOut = 0);
+    engine::Action playBgmWithAction(std::string_view name, float fadeInSeconds = 0, float fadeOutSeconds = 0);
+    engine::Action stopBgmWithAction(float fadeOutSeconds = 0);
     engine::Action playSfxWithAction(std::string_view name, bool loop = false);
     engine::Action stopSfxWithAction(std::string_view name = {});
 
@@ -85,7 +85,6 @@ private:
         const SmartAudioInfo* find(std::string_view name) const;
         /// The ids of the oldest playing sound of that name, or of all.
         std::vector<int> playingIds(std::string_view name) const;
-        bool storeSwitch(bool value);
         void setVolume(float value, bool save);
         void preload(std::string_view name) const;
 

@@ -271,6 +271,9 @@ public:
 
 private:
     Game();
+
+    /// The search path that `applyLanguage` has put in front.
+    std::string languagePath_;
 };
 
 }  // namespace quorvane

@@ -17,9 +17,10 @@ class LocaleManager {
 public:
     static LocaleManager& getInstance();
 
-    /// A text that the table lacks gives the default. Without a default it gives the key, and is reported missing.
+    /// A text that the table lacks is reported missing, and gives the default, or else the key.
     std::string getString(std::string_view key, std::string_view defaultText = {}) const;
     /// An element of nested arrays, outermost index first. A plain text answers to any indices.
+    /// With a default, an index out of range is no cause for a report.
     std::string getString(std::string_view key, const std::vector<int>& indices,
                           std::string_view defaultText = {}) const;
     /// Keeps `getString(key, {0})` from being read as a null default.

@@ -1,0 +1,54 @@
+#include <algorithm>
+
+#include "app/Fonts.h"
+#include "app/Game.h"
+#include "app/LocaleManager.h"
+#include "engine/files/FileUtils.h"
+#include "engine/text/Fonts.h"
+
+namespace quorvane {
+
+namespace {
+
+struct Lettering {
+    LanguageCode language;
+    const char* prefix;
+    /// Searched first, so that lettered pictures asked for without the prefix are in the language too.
+    const char* searchPath;
+    const char* script;
+    const char* font;
+    const char* boldFont;
+};
+
+// The pictures without a language folder are the Japanese ones. The first row also serves unknown languages.
+constexpr Lettering kLetterings[] = {
+    {kEnglish, "", "artworks/en", "", fonts::kGothic, fonts::kGothic},
+    {kTraditionalChinese, "zh/", "artworks/zh", "zh-Hant", fonts::kGothic, fonts::kGothic},
+    {kSimplifiedChinese, "sh/", "artworks/sh", "zh-Hans", fonts::kGothic, fonts::kGothic},
+    {kJapanese, "", "", "", fonts::kJapanese, fonts::kJapaneseBold},
+};
+
+const Lettering& letteringOf(LanguageCode language) {
+    const auto* found = std::ranges::find(kLetterings, language, &Lettering::language);
+    return found != std::end(kLetterings) ? *found : kLetterings[0];
+}
+
+}  // namespace
+
+void Game::applyLanguage() {
+    const Lettering& lettering = letteringOf(LocaleManager::getInstance().getLanguage());
+    languageDir = lettering.prefix;
+    labelFont = statFont = lettering.font;
+    boldFont = lettering.boldFont;
+    gothicFont = fonts::kGothic;
+    engine::Fonts::getInstance().setScript(lettering.script);
+
+    // Touching the search paths makes every cache look its pictures up again.
+    if (languagePath_ == lettering.searchPath) return;
+    auto& files = engine::FileUtils::getInstance();
+    if (!languagePath_.empty()) files.removeSearchPath(languagePath_);
+    languagePath_ = lettering.searchPath;
+    if (!languagePath_.empty()) files.addSearchPath(languagePath_, true);
+}
+
+}  // namespace quorvane

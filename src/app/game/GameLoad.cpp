@@ -1,0 +1,136 @@
+#include <fmt/chrono.h>
+
+#include <algorithm>
+#include <limits>
+
+#include "app/AchManager.h"
+#include "app/BattleRecManager.h"
+#include "app/DataManager.h"
+#include "app/Game.h"
+#include "app/NumberText.h"
+#include "app/StoreKeys.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
+
+namespace quorvane {
+
+using namespace engine;
+
+namespace {
+
+// Far beyond what play can reach, yet safe to count on from and to loop up to.
+constexpr int kMaxLevel = 100'000;
+constexpr int kMaxCount = 1'000'000'000;
+
+DataManager& store() {
+    return DataManager::getInstance();
+}
+
+template <class T>
+T keepInRange(std::string_view key, std::optional<T> value, T lowest, T highest) {
+    const T sound = std::clamp(value.value_or(lowest), lowest, highest);
+    if (value != sound) log::warning("The saved value of {} is damaged; using {}", key, sound);
+    return sound;
+}
+
+int loadInt(std::string_view key, int defaultValue, int lowest, int highest) {
+    return keepInRange<int>(key, store().loadData(key, defaultValue), lowest, highest);
+}
+
+std::int64_t loadAmount(std::string_view key) {
+    const std::string text = store().loadData(key, "0");
+    const std::int64_t amount = numbers::toInt64(text);
+    const bool readable = amount != 0 || numbers::parseInt64(text);
+    return keepInRange<std::int64_t>(key, readable ? std::optional(amount) : std::nullopt, 0,
+                                     std::numeric_limits<std::int64_t>::max());
+}
+
+/// Pieces that the list lacks are 0.
+template <std::size_t Count>
+std::array<int, Count> loadList(std::string_view key) {
+    const auto pieces = Game::split(store().loadData(key, ""), ",");
+    std::array<int, Count> values{};
+    for (std::size_t i = 0; i < std::min(Count, pieces.size()); ++i) values[i] = numbers::toInt(pieces[i]);
+    return values;
+}
+
+void loadTower(Game& game) {
+    for (int category = 0; category < kCategoryCount; ++category) {
+        game.jobLevel[category] = loadInt(keys::jobLevel(category), 0, 0, category == 0 ? kMaxSummonLevel : kMaxLevel);
+        game.categoryDisabled[category] = store().loadData(keys::categoryDisabled(category), false);
+    }
+    for (int floor = 1; floor <= kFloorCount; ++floor) {
+        for (int item = 0; item < kItemsPerFloor; ++item) {
+            game.itemUnlocked[Game::itemIndex(floor, item)] = store().loadData(keys::itemUnlocked(floor, item), false);
+        }
+        const std::int64_t cost = store().loadCounter(keys::repairCost(floor));
+        game.repairCost[floor] = cost < 0 ? 1 : cost;
+    }
+    game.enabledFloors = loadInt(keys::kEnabledFloors, 1, 1, kFloorCount);
+    game.bossLevel = loadInt(keys::kBossLevel, 1, 1, kMaxLevel);
+    game.defenseLevel = loadInt(keys::kDefenseLevel, 0, 0, kMaxDefenseLevel);
+    game.footerHeightIndex = 1;
+}
+
+void loadEconomy(Game& game) {
+    game.battlePower = loadAmount(keys::kBattlePower);
+    game.coins = loadAmount(keys::kCoins);
+    game.totalCoins = loadAmount(keys::kTotalCoins);
+    game.morale = loadInt(keys::kMorale, kStartingMorale, kMinMorale, kMaxMorale);
+    game.coinMillionShown = store().loadData(keys::kCoinMillionShown, false);
+    game.coinBillionShown = store().loadData(keys::kCoinBillionShown, false);
+    game.coinRezirodiShown = store().loadData(keys::kCoinRezirodiShown, false);
+}
+
+void loadCountersAndTimers(Game& game) {
+    constexpr int kStartingSpecialUnits = 10;
+    game.battleCasualties = loadAmount(keys::kCasualties);
+    game.battleSummons = loadAmount(keys::kSummons);
+    game.casinoCooldown = store().loadData(keys::kCasinoCooldown, 0.0f);
+    game.specialUnits = loadInt(keys::kSpecialUnits, kStartingSpecialUnits, 0, kMaxSpecialUnits);
+    game.specialUnitTimer = loadInt(keys::kSpecialUnitTimer, kSpecialUnitSeconds, 0, kSpecialUnitSeconds);
+    game.offlineCatchUpDone = store().loadData(keys::kCatchUpDone, true);
+}
+
+void recordLaunch(Game& game) {
+    game.firstStart = store().loadData(keys::kFirstStart, true);
+    store().saveData(keys::kFirstStart, false);
+
+    const std::int64_t now = wallclock::now();
+    game.firstStartTime = store().loadCounter(keys::kFirstStartTime, now);
+    if (game.firstStartTime == now) {
+        store().saveData(keys::kFirstStartTime, now);
+        store().saveData(keys::kFirstStartText, fmt::format("{:%Y/%m/%d   %H:%M}", wallclock::localTime(now)));
+    }
+
+    game.launchCount = loadInt(keys::kLaunchCount, 0, 0, kMaxCount) + 1;
+    store().saveData(keys::kLaunchCount, game.launchCount);
+}
+
+}  // namespace
+
+void Game::loadSavedGame() {
+    loadData();
+    BattleRecManager::getInstance().init();
+    AchManager::getInstance().init();
+    loadTower(*this);
+    loadEconomy(*this);
+    loadCountersAndTimers(*this);
+    recordLaunch(*this);
+}
+
+void Game::loadData() {
+    tutorialStatus = loadInt(keys::kTutorialStatus, 0, 0, kLastTutorialStatus);
+    trueEndingSeen = store().loadData(keys::kTrueEnding, false);
+    crystals = loadInt(keys::kCrystals, 0, 0, kMaxCount);
+    if (!isTutorialFinished()) return;
+
+    offlineCatchUpDone = false;
+    const auto [year, day] = loadList<2>(keys::kDailyDate);
+    dailyRewardYear = year;
+    dailyRewardYday = day;
+    dailyRewardState = loadList<kDailyRewardDays>(keys::kDailyRewards);
+    lastShareTime = loadAmount(keys::kShareTime);
+}
+
+}  // namespace quorvane
