@@ -65,8 +65,6 @@ def update_cache(cached):
         with ProcessPoolExecutor() as pool:
             list(pool.map(render, missing, [cached[file] for file in missing]))
         print(f"Rendered {len(missing)} sounds")
-    for outdated in set(CACHE.glob("*.ogg")) - set(cached.values()):
-        outdated.unlink(missing_ok=True)
 
 
 def install(cached, out):

@@ -44,6 +44,6 @@ asset_step(pictures
 if(EXISTS "${PROJECT_SOURCE_DIR}/art/compose.py")
 asset_step(sounds
     COMMENT "Rendering the music and effects"
-    SOURCES "art/compose.py" "art/sound/*.py"
+    SOURCES "art/compose.py" "art/sound/*.py" "assets/config/config_sound.json"
     COMMAND "${QUORVANE_PYTHON}" art/compose.py --out "${QUORVANE_ASSETS}/sounds")
 endif()

@@ -90,7 +90,7 @@ tab_record      | 戦績 | 戰績 | 战绩 | Record
 tab_monster     | 図鑑 | 圖鑑 | 图鉴 | Bestiary
 tab_achievement | 実績 | 成就 | 成就 | Feats
 record_title    | 戦いの記録 | 戰鬥紀錄 | 战斗记录 | Battle Record
-bosses_defeated | 討伐したボス | 已討伐的魔王 | 已讨伐的魔王 | Bosses Defeated
+bosses_defeated | 討伐したボス | 已討伐的魔頭 | 已讨伐的魔头 | Bosses Defeated
 achievements    | 実績一覧 | 成就一覽 | 成就一览 | Achievements
 receive         | 受け取る | 領取 | 领取 | Claim
 received        | 受取済み | 已領取 | 已领取 | Claimed

@@ -253,7 +253,8 @@ def water_surge():
 
 @effect(-15)
 def water_blow():
-    return [(0, 0.7, hiss(0.35, 900, 5000, 0.08)), (0, 1, bubble(220)), (0.02, 0.6, scattered(6, 0.2, 500, 1400, bubble))]
+    return [(0, 0.7, hiss(0.35, 900, 5000, 0.08)), (0, 1, bubble(220)),
+            (0.02, 0.6, scattered(6, 0.2, 500, 1400, bubble))]
 
 
 @effect(-15)
@@ -303,7 +304,8 @@ def dragon_wakes():
 @effect(-19)
 def dragon_ice():
     """Up to five of these overlap."""
-    return [(0, 0.8, hiss(0.2, 2500, 9000, 0.03)), (0, 0.7, knock(420)), (0, 0.7, scattered(5, 0.12, 2200, 5200, glint))]
+    return [(0, 0.8, hiss(0.2, 2500, 9000, 0.03)), (0, 0.7, knock(420)),
+            (0, 0.7, scattered(5, 0.12, 2200, 5200, glint))]
 
 
 @effect(-12, room=1.4)

@@ -41,4 +41,5 @@ DRIVE = {"kick": "X.....x.X.x.....", "snare": "....X.......X...", "hat": "x.xo"}
 CHARGE = {"kick": "X..xX...X..xX...", "snare": "..x...X...x...Xo", "ride": "X.x."}
 STALK = {"kick": "X.....x.........", "snare": "........X.......", "low_tom": "............x.x.", "hat": "x..."}
 SNARE_FILL = {"kick": "X...X...X...X...", "snare": "x.oox.ooxoxxXxXX"}
-TOM_FILL = {"kick": "X.....x.X.......", "snare": "....X...Xx......", "tom": "..........Xx....", "low_tom": "............XxXx"}
+TOM_FILL = {"kick": "X.....x.X.......", "snare": "....X...Xx......",
+            "tom": "..........Xx....", "low_tom": "............XxXx"}

@@ -17,5 +17,6 @@ def compose():
     part.figure(CELESTA, "r:12 | r:12 | 1:1 3 5 8 10 12 15:6", "D5", -10)
     part.figure(BASS, "1:3 5:2 8:1", "D2", -4)
     part.figure(TIMPANI, "1:12", "F2", -5)
-    part.drums({"kick": "X.....", "snare": "...x.o...xoo"}, {"kick": "X..X........", "crash": "...x........"}, crash=True)
+    part.drums({"kick": "X.....", "snare": "...x.o...xoo"},
+               {"kick": "X..X........", "crash": "...x........"}, crash=True)
     return piece
