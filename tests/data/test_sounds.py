@@ -8,7 +8,7 @@ from pathlib import Path
 
 import numpy as np
 
-from sources import ROOT, unknown_names
+from data.sources import ROOT, unknown_names
 
 ASSETS = Path(os.environ.get("QUORVANE_ASSETS", ROOT / "build/release/assets"))
 TABLE = json.loads((ROOT / "assets/config/config_sound.json").read_text("utf-8"))
@@ -57,7 +57,3 @@ class Sounds(unittest.TestCase):
                 self.assertGreater(len(music) / RATE, 45)
                 self.assertLess(abs(music[0] - music[-1]).max(), np.percentile(abs(np.diff(music, axis=0)), 99))
                 self.assertGreater(min(decibels(music[:moment]), decibels(music[-moment:])), decibels(music) - 12)
-
-
-if __name__ == "__main__":
-    unittest.main()

@@ -6,7 +6,7 @@ import unittest
 
 from PIL import ImageFont
 
-from sources import ROOT, unknown_names
+from data.sources import ROOT, unknown_names
 
 FONT = "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc"  # the wider of the two weights
 FACES = {"en": 0, "ja": 0, "sh": 2, "zh": 3}
@@ -122,7 +122,3 @@ class TextTables(unittest.TestCase):
 
     def test_every_key_in_the_code_exists(self):
         self.assertEqual(unknown_names("TEXT_|URL_|IMAGE_", TABLES["en"]), [])
-
-
-if __name__ == "__main__":
-    unittest.main()
