@@ -1,0 +1,115 @@
+#include <gmock/gmock.h>
+
+#include "engine/files/FileUtils.h"
+#include "engine/scene/Director.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Menu.h"
+#include "engine/ui/ScrollView.h"
+#include "support/Stage.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+
+class Touches : public testing::Test {
+protected:
+    struct Backdrop : Node {
+        bool onTouchBegan(const Touch&) override {
+            notes->emplace_back("backdrop");
+            return true;
+        }
+        std::vector<std::string>* notes = nullptr;
+    };
+
+    Touches() {
+        FileUtils::getInstance().writeFile(square, Image(100, 100, colors::white).encodePng());
+        const auto backdrop = stage.scene().add(std::make_shared<Backdrop>(), -1);
+        backdrop->notes = &notes;
+        backdrop->setTouchMode(TouchMode::observe);
+    }
+
+    Handle<MenuItemImage> item(const std::string& name, Vec2 position) {
+        auto made = MenuItemImage::create(square, square, [this, name] { notes.push_back(name); });
+        made->setPosition(position);
+        return made;
+    }
+
+    /// Who hears a tap there.
+    std::vector<std::string> tap(Vec2 point) {
+        stage.tap(point);
+        return std::exchange(notes, {});
+    }
+
+    test::Stage stage;
+    const std::string square = stage.directory() / "square.png";
+    std::vector<std::string> notes;
+};
+
+TEST_F(Touches, GoToTheFrontmostControlThatIsShownAndEnabled) {
+    const auto button = stage.scene().add(Button::create(square), {100, 100}, 2);
+    button->addClickEventListener([&] { notes.emplace_back("button"); });
+    const auto holder = stage.scene().add(Node::create(), 1);
+    const auto menuItem = item("item", {100, 100});
+    holder->add(Menu::create({menuItem}));
+
+    EXPECT_THAT(tap({140, 140}), ElementsAre("button"));
+    button->setEnabled(false);
+    EXPECT_THAT(tap({140, 140}), ElementsAre("item"));
+    EXPECT_THAT(tap({160, 140}), ElementsAre("backdrop"));
+    holder->setScale(2);
+    EXPECT_THAT(tap({290, 290}), ElementsAre("item"));
+    menuItem->setEnabled(false);
+    EXPECT_THAT(tap({290, 290}), ElementsAre("backdrop"));
+    menuItem->setEnabled(true);
+    holder->setVisible(false);
+    EXPECT_THAT(tap({290, 290}), ElementsAre("backdrop"));
+}
+
+TEST_F(Touches, ATapIsDroppedWhenTheFingerLeavesOrTheControlGoes) {
+    const auto menu = stage.scene().add(Menu::create({item("item", {100, 100})}));
+    stage.drag({100, 100}, {300, 100}, 0.1f);
+    Director::getInstance().touchBegan({100, 100});
+    menu->setVisible(false);
+    Director::getInstance().touchEnded({100, 100});
+    menu->setVisible(true);
+    Director::getInstance().touchBegan({100, 100});
+    menu->removeFromParent();
+    Director::getInstance().touchEnded({100, 100});
+    EXPECT_THAT(notes, ElementsAre());
+}
+
+TEST_F(Touches, AScrollViewClipsThemAndLetsThemByWhenDisabled) {
+    const auto view = stage.scene().add(ScrollView::create({300, 300}), {0, 100});
+    view->getContainer().add(Menu::create({item("item", {100, 300})}));
+
+    EXPECT_THAT(tap({100, 380}), ElementsAre("item"));
+    EXPECT_THAT(tap({100, 420}), ElementsAre("backdrop"));
+    EXPECT_THAT(tap({250, 200}), ElementsAre());
+    view->setTouchEnabled(false);
+    EXPECT_THAT(tap({100, 380}), ElementsAre("item"));
+    EXPECT_THAT(tap({250, 200}), ElementsAre("backdrop"));
+}
+
+TEST_F(Touches, AFlickCoastsAndEndsWithinTheContent) {
+    const auto view = stage.scene().add(ScrollView::create({300, 600}));
+    view->setContainerSize({300, 3000});
+    view->setDirection(ScrollView::Direction::vertical);
+
+    stage.drag({100, 500}, {150, 380}, 0.1f);
+    stage.wait(3);
+    EXPECT_EQ(view->getContentOffset().x, 0);
+    EXPECT_NEAR(view->getContentOffset().y, -120 - 20 / 0.05, 25);
+
+    for (const bool bounces : {true, false}) {
+        view->setBounceable(bounces);
+        view->setContentOffset({});
+        stage.drag({100, 100}, {100, 300}, 0.2f);
+        EXPECT_EQ(view->getContentOffset().y > 0, bounces);
+        stage.wait(1);
+        EXPECT_EQ(view->getContentOffset(), Vec2{});
+    }
+}
+
+}  // namespace
+}  // namespace engine
