@@ -14,7 +14,6 @@ public:
 
     /// Sends the post, unless one is on its way or the settings name no posting server.
     void logIn();
-    bool isInFlight() const { return inFlight; }
 
 private:
     KESTO() = default;
