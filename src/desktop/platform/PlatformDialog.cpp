@@ -21,15 +21,16 @@ constexpr Size kPanelSize{560, 420};
 /// The height of the panel's top and bottom ends, which hold its ornaments and are never stretched.
 constexpr float kPanelEnd = 48;
 
-constexpr float kMargin = 40, kGap = 20, kButtonGap = 12;
+constexpr float kMargin = 40, kGap = 24, kButtonGap = 12;
 constexpr float kContentWidth = kPanelSize.width - 2 * kMargin;
 constexpr float kRowHeight = 44, kButtonHeight = 72, kSmallButtonWidth = 232, kButtonPadding = 20;
-constexpr float kTitleSize = 34, kTextSize = 26, kNoteSize = 20, kLineSpacing = 8;
+constexpr float kTitleSize = 34, kTextSize = 26, kMessageSize = 22, kNoteSize = 18, kLineSpacing = 8;
 constexpr Color kGold{255, 222, 120}, kPale{184, 196, 224}, kDim{128, 138, 168};
 
 Handle<Label> makeLabel(const std::string& text, float fontSize, Color color, float width = 0) {
     auto label = Label::create(text, fonts::kGothic, fontSize, {width, 0}, HAlign::center);
     label->setTextColor(color);
+    if (fontSize > kMessageSize) label->enableBold();
     return label;
 }
 
@@ -61,7 +62,7 @@ PlatformDialog::PlatformDialog(const Content& content) : isNotice_(content.choic
     window_ = Node::create();
     depth_ = kMargin;
     addText(content.title, kTitleSize, kGold);
-    addText(content.message, kTextSize, colors::white);
+    addText(content.message, kMessageSize, colors::white);
     addRows(content.rows);
     addText(content.note, kNoteSize, kPale);
     addChoices(isNotice_ ? std::vector<Choice>{{LocalizedString("TEXT_OK")}} : content.choices);
@@ -85,7 +86,7 @@ void PlatformDialog::addText(const std::string& text, float fontSize, Color colo
 void PlatformDialog::addRows(const std::vector<Row>& rows) {
     for (const Row& row : rows) {
         const float y = -depth_ - kRowHeight / 2;
-        const auto value = window_->add(makeLabel(row.value, kNoteSize, kGold), {kContentWidth / 2, y});
+        const auto value = window_->add(makeLabel(row.value, kMessageSize, kGold), {kContentWidth / 2, y});
         value->setAnchorPoint(anchors::right);
         const auto name =
             window_->add(makeLabel(row.name, kTextSize, row.dimmed ? kDim : colors::white), {-kContentWidth / 2, y});
