@@ -61,8 +61,8 @@ void ShopWindow::addTexts() {
         bodyLabels[row] = addRow(row, game.statFont, 19, 21);
     }
 
-    messageLabel =
-        windowNode->add(Label::create("", game.statFont, 20, {420, 80}, HAlign::center), {0, top - 195}, kTextZ);
+    messageLabel = windowNode->add(Label::create("", game.statFont, 20, {420, 80}, HAlign::center, VAlign::center),
+                                   {0, top - 195}, kTextZ);
     priceLabel = windowNode->add(Label::create("0", game.boldFont, 24), {-20, top - 220}, kPriceZ);
     currencyLabel = windowNode->add(Label::create("G", game.boldFont, 20), {0, top - 222}, kPriceZ);
 }
