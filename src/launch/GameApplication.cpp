@@ -11,6 +11,7 @@
 #include "engine/files/FileUtils.h"
 #include "engine/plugins/Attribution.h"
 #include "engine/scene/Director.h"
+#include "scenes/main/TitleScene.h"
 
 namespace quorvane {
 
@@ -55,9 +56,10 @@ bool GameApplication::applicationDidFinishLaunching() {
     FileUtils::getInstance().addSearchPath("artworks");
     startAttribution();
     NotificationManager::getInstance().cancelAllNotifications();
-    // TODO(wire): director.runWithScene(SplashScene::create()); in place of the next line, which the splash does
-    // itself.
+    // TODO(wire): startup: director.runWithScene(SplashScene::create()); in place of the next three lines
     Game::getInstance().initInstance();
+    Game::getInstance().initComponent();
+    director.runWithScene(TitleScene::scene());
     return true;
 }
 

@@ -10,6 +10,7 @@
 
 namespace quorvane {
 
+class BossAI;
 class BossHpDisplay;
 class CommonDialog;
 class GameNode;
@@ -75,7 +76,8 @@ public:
 
     // Saving and time away.
 
-    float saveTimer = 0;
+    static constexpr float kSaveSeconds = 5;
+    float saveTimer = kSaveSeconds;
     float screenshotCooldown = 0;
     /// By open floors - 1. With a fifth of it or less the tower counts as under-powered.
     std::array<std::int64_t, kFloorCount> neededPower{};
@@ -146,6 +148,7 @@ private:
     void addField();
     void addDialogs();
     void addFurniture();
+    BossAI& boss() const;
 
     void followInputLock();
     void refreshHeader();

@@ -1,0 +1,106 @@
+#include "scenes/main/Header.h"
+
+#include <fmt/format.h>
+
+#include "app/Game.h"
+#include "engine/action/Actions.h"
+#include "engine/base/Saturate.h"
+#include "engine/ui/Menu.h"
+#include "scenes/main/NumberRow.h"
+#include "scenes/main/ZOrder.h"
+
+namespace quorvane {
+
+using namespace engine;
+
+namespace {
+
+constexpr float kPlateWidth = 356;
+constexpr NumberRow::Style kCoinStyle{"UI/numbers/num_text_orange.png", {28, 32}, 10, kPlateWidth};
+constexpr NumberRow::Style kPayOutStyle{"UI/numbers/num_text_orange_light.png", {28, 32}, 5, kPlateWidth};
+constexpr NumberRow::Style kPowerStyle{"UI/numbers/num_text_white.png", {18, 22}, 10, kPlateWidth};
+constexpr std::string_view kCoinSign = "UI/numbers/num_text_g_orange.png";
+
+std::string_view powerColour(int moraleTens) {
+    if (moraleTens < 10) return "gray";
+    return moraleTens <= 13 ? "white" : "green";
+}
+
+}  // namespace
+
+Header::Header(Node& scene) : scene_(scene) {
+    addBand();
+    addCoins();
+    addPower();
+    moraleSprite = scene_.add(std::make_shared<Sprite>(), mainZ::kMorale);
+    moraleSprite->setAnchorPoint(anchors::topRight);
+    moraleSprite->setPosition({bounds().right(), bounds().center().y - 10});
+}
+
+void Header::addBand() {
+    // A menu item, so that taps on the band do not reach the field's buttons under it.
+    headerItem = MenuItemImage::create("UI/menu_top.png", "UI/menu_top.png");
+    headerItem->setPosition({Game::SCREEN_CENTER.x, Game::SCREEN_SAFE_TOP - headerItem->height() / 2});
+    scene_.add(Menu::create({headerItem}), mainZ::kHeader);
+
+    screenGlow = scene_.add(Sprite::create("effects/pts_get_screen_glow.png"),
+                            {Game::SCREEN_CENTER.x, bounds().bottom()}, mainZ::kHeaderGlow);
+    screenGlow->setAnchorPoint(anchors::top);
+    screenGlow->setOpacity(0);
+}
+
+void Header::addCoins() {
+    const Vec2 position = bounds().center() + Vec2(0, kCoinStyle.cell.height / 2 - 10);
+    coinLabel = scene_.add(NumberRow::create(kCoinStyle), position, mainZ::kHeaderNumbers);
+    coinLabel->setTrailingSign(kCoinSign);
+}
+
+void Header::addPower() {
+    const std::string& localised = Game::getInstance().languageDir;
+    underPoweredSign = scene_.add(Sprite::create(localised + "UI/under_powered.png"), mainZ::kUnderPowered);
+    underPoweredSign->setPosition(bounds().center() - Vec2(254, underPoweredSign->height() / 2 + 4));
+
+    const Vec2 position{Game::SCREEN_CENTER.x, underPoweredSign->getPositionY() - 4};
+    powerLabel = scene_.add(NumberRow::create(kPowerStyle), position, mainZ::kHeaderNumbers);
+    powerLabel->setLeadingSign("UI/numbers/num_text_power.png");
+    powerLabel->setTrailingSign(localised + "UI/numbers/num_text_second.png");
+}
+
+Rect Header::bounds() const {
+    return headerItem->getBoundingBox();
+}
+
+void Header::showCoins(std::int64_t tenths) {
+    coinLabel->setValue(tenths / kTenths);
+}
+
+void Header::showPower(std::int64_t power, int morale) {
+    powerLabel->setValue(saturatingMultiply(power, morale / 10) / 10);
+}
+
+void Header::showMorale(int morale) {
+    const int tens = morale / 10;
+    if (tens == moraleTens_) return;
+    moraleTens_ = tens;
+
+    const std::string& localised = Game::getInstance().languageDir;
+    moraleSprite->setPicture(fmt::format("{}UI/morale_{:02}x.png", localised, tens));
+    powerLabel->setStrip(fmt::format("UI/numbers/num_text_{}.png", powerColour(tens)));
+    powerLabel->setTrailingSign(fmt::format("{}UI/numbers/num_text_{}_second.png", localised, powerColour(tens)));
+}
+
+void Header::showUnderPowered(bool underPowered) {
+    underPoweredSign->setVisible(underPowered);
+}
+
+void Header::celebrate(std::int64_t tenths) {
+    screenGlow->run(sequence(fadeIn(0.2f), fadeOut(0.2f)));
+
+    const auto amount = scene_.add(NumberRow::create(kPayOutStyle), coinLabel->getPosition(), mainZ::kFloatingNumbers);
+    amount->setTrailingSign(kCoinSign);
+    amount->setValue(saturate(static_cast<float>(tenths) / kTenths));
+    amount->setOpacity(0);
+    amount->run(sequence(fadeIn(0.2f), easeInOut(moveBy(1, {0, -100}), 1.2f), fadeOut(0.5f), removeSelf()));
+}
+
+}  // namespace quorvane

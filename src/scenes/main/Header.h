@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/Fwd.h"
+
+namespace quorvane {
+
+class NumberRow;
+
+/// The band across the top of the main scene: coins, power per second and morale.
+class Header {
+public:
+    explicit Header(engine::Node& scene);
+
+    /// The band's place on the screen, from which everything under it hangs.
+    engine::Rect bounds() const;
+
+    // These cost next to nothing while the values stay the same.
+    void showCoins(std::int64_t tenths);
+    void showPower(std::int64_t power, int morale);
+    /// The morale plate, and the colour of the power digits.
+    void showMorale(int morale);
+    void showUnderPowered(bool underPowered);
+
+    /// The band glows and the amount drops out of the balance.
+    void celebrate(std::int64_t tenths);
+
+private:
+    void addBand();
+    void addCoins();
+    void addPower();
+
+    engine::Node& scene_;
+    engine::Handle<engine::MenuItemImage> headerItem;
+    engine::Handle<engine::Sprite> screenGlow, moraleSprite, underPoweredSign;
+    engine::Handle<NumberRow> coinLabel, powerLabel;
+    int moraleTens_ = -1;
+};
+
+}  // namespace quorvane

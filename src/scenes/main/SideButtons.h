@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/Fwd.h"
+
+namespace quorvane {
+
+class TitleScene;
+
+/// The buttons that float over the field: record, screenshot and sound down the left edge, the two scroll buttons
+/// and the fireball warning. Their taps go to the main scene.
+class SideButtons {
+public:
+    SideButtons(TitleScene& scene, const engine::Rect& header);
+
+    engine::Handle<engine::Menu> buttonMenu;
+    engine::Handle<engine::MenuItemImage> toBottomButton, toTopButton;
+    engine::Handle<engine::Sprite> shareBadge, newAchBadge;
+
+    void showSound(bool on);
+    bool isWarningShown() const;
+    /// The warning's two lines blink in turn.
+    void showWarning(bool on);
+
+private:
+    void makeColumn(TitleScene& scene, const engine::Rect& header);
+    void makeWarningAndScrollButtons(TitleScene& scene, const engine::Rect& header);
+    void addBadges(engine::Node& scene);
+
+    engine::Handle<engine::MenuItemImage> recordButton, screenshotButton, soundButton;
+    engine::Handle<engine::MenuItemImage> warningButton1, warningButton2;
+};
+
+}  // namespace quorvane

@@ -1,0 +1,164 @@
+#include "scenes/main/TitleScene.h"
+
+#include <cmath>
+
+#include "app/AudioManager.h"
+#include "app/DataManager.h"
+#include "app/Game.h"
+#include "app/StoreKeys.h"
+#include "app/widgets/CommonDialog.h"
+#include "battle/LayerManager.h"
+#include "battle/field/GameNode.h"
+#include "battle/shop/PopUpDialogForLayer.h"
+#include "battle/special/SpecialUnitOpening.h"
+#include "engine/action/Actions.h"
+#include "engine/base/Random.h"
+#include "engine/scene/Sprite.h"
+#include "engine/text/Label.h"
+#include "scenes/StageMusic.h"
+#include "scenes/main/BossHpDisplay.h"
+#include "scenes/main/Header.h"
+#include "scenes/main/LoadingScreen.h"
+#include "scenes/main/SideButtons.h"
+#include "scenes/main/SpecialUnitCounter.h"
+#include "scenes/main/SummonStage.h"
+#include "scenes/main/ZOrder.h"
+#include "scenes/tutorial/TutorialDialog.h"
+#include "scenes/tutorial/TutorialDriver.h"
+
+namespace quorvane {
+
+using namespace engine;
+
+Handle<Scene> TitleScene::scene() {
+    return Scene::create("TitleScene", create());
+}
+
+Handle<TitleScene> TitleScene::create() {
+    auto layer = std::make_shared<TitleScene>();
+    layer->init();
+    return layer;
+}
+
+TitleScene::TitleScene() = default;
+
+TitleScene::~TitleScene() {
+    // TODO(wire): startup: clear Game's game-center and social-share listeners
+    // TODO(wire): ads: clear the ad service's listeners
+    if (_instance == this) _instance = nullptr;
+}
+
+void TitleScene::init() {
+    Game& game = Game::getInstance();
+    game.signInGameCenter();
+    game.applyLanguage();
+    // TODO(wire): ads: AdsManager::getInstance().getHomeAdImg(houseAdListUrl(...));
+
+    _instance = this;
+    tutorialStatusCopy = game.tutorialStatus;
+    soundOn = AudioManager::getInstance().getAudio();
+    screenshotCooldown = DataManager::getInstance().loadData(keys::kScreenshotCooldown, 0.0f);
+    initNeededPower();
+
+    addField();
+    addDialogs();
+    showLoadingScreen();
+    addFurniture();
+    // TODO(wire): startup: initAppiraterDialog();
+    specialUnitOpening = std::make_unique<SpecialUnitOpening>();
+    add(specialUnitOpening->init(), mainZ::kDialogs);
+    spUnitinit();
+    setupAnimation();
+    // TODO(wire): startup: setUpRanking(); game.setGameCenterListener(this); game.setSocialShareListener(this);
+    // TODO(wire): ads: setupMovieBtn(); setupFwkAds();
+
+    setTouchMode(TouchMode::observe);
+    scheduleUpdate();
+    run(call([this] { moraleAddSpeedCallback(); }));
+}
+
+void TitleScene::addField() {
+    gameNode = std::make_unique<GameNode>();
+    gameNode->init();
+    add(gameNode->baseNode, mainZ::kField);
+    add(gameNode->layerManager->popup->rootNode, mainZ::kShop);
+}
+
+void TitleScene::addDialogs() {
+    // TODO(wire): dialogs: crystalDialog, initDialog(), its node at mainZ::kCrystalDialog
+    tutorialDialog = std::make_unique<TutorialDialog>();
+    tutorialDialog->init();
+    add(tutorialDialog->root, mainZ::kDialogs);
+    // TODO(wire): dialogs: recordDialog at mainZ::kDialogs; consinoDialog (init, hide) at kCasino, kDialogs, kCasino
+}
+
+void TitleScene::addFurniture() {
+    header = std::make_unique<Header>(*this);
+    buttons = std::make_unique<SideButtons>(*this, header->bounds());
+    hpDisplay = std::make_unique<BossHpDisplay>(*this, header->bounds());
+    tutorialDriver_ = std::make_unique<TutorialDriver>(*this, *tutorialDialog, *gameNode);
+    hiddenBossFlash = add(Sprite::create("BG/bg_hidden_boss.png"), Game::SCREEN_CENTER, mainZ::kFlash);
+    hiddenBossFlash->setOpacity(0);
+    setLabelColor();
+}
+
+void TitleScene::initNeededPower() {
+    neededPower = {0, 25, 100, 1'000, 7'500, 40'000, 200'000, 750'000, 5'000'000, 75'000'000};
+}
+
+void TitleScene::onEnter() {
+    if (!isTutorialFinished()) return;
+    checkDailyReward();
+    // TODO(wire): ads: AdsManager::getInstance().showBanner(0);
+}
+
+void TitleScene::showLoadingScreen() {
+    loadingScreen_ = std::make_unique<LoadingScreen>(*this, [this] { loadingCallback(); });
+    loading = Game::getInstance().inputLocked = true;
+}
+
+void TitleScene::loadingCallback() {
+    loading = Game::getInstance().inputLocked = false;
+    loadingScreen_.reset();
+    playStageMusic();
+}
+
+bool TitleScene::onTouchBegan(const Touch& touch) {
+    gameNode->onTouchBegan(touch);
+    return true;
+}
+
+void TitleScene::onTouchMoved(const Touch& touch) {
+    gameNode->onTouchMoved(touch);
+}
+
+void TitleScene::onTouchEnded(const Touch& touch) {
+    gameNode->onTouchEnded(touch);
+}
+
+void TitleScene::onTouchCancelled(const Touch& touch) {
+    gameNode->onTouchCancelled(touch);
+}
+
+void TitleScene::showMsgBox(const std::string& text) {
+    const auto content = Node::create();
+    content->add(Label::create(text, Game::getInstance().labelFont, 30, {}, HAlign::center));
+    if (messageBox_) messageBox_->root->removeFromParent();
+    messageBox_ = std::make_unique<CommonDialog>();
+    add(messageBox_->root, mainZ::kMessageBox);
+    messageBox_->show(true, content);
+}
+
+void TitleScene::fadeInEffect() {
+    hiddenBossFlash->run(fadeIn(1));
+}
+
+void TitleScene::fadeOutEffect() {
+    hiddenBossFlash->run(fadeOut(1));
+}
+
+float TitleScene::fgRangeRand(float from, float to) {
+    return from + (to - from) * std::ldexp(static_cast<float>(rng::next()), -31);
+}
+
+}  // namespace quorvane

@@ -1,0 +1,95 @@
+#include "app/AudioManager.h"
+#include "app/Game.h"
+#include "app/SoundNames.h"
+#include "battle/boss/BossAI.h"
+#include "battle/field/GameNode.h"
+#include "scenes/StageMusic.h"
+#include "scenes/main/SideButtons.h"
+#include "scenes/main/TitleScene.h"
+
+namespace quorvane {
+
+namespace {
+
+void click() {
+    AudioManager::getInstance().playSfx(sfx::kNormalButton);
+}
+
+}  // namespace
+
+void TitleScene::focusBtnCallback() {
+    if (Game::getInstance().inputLocked) return;
+    click();
+    if (boss().isFireEnemy()) {
+        gameNode->movetoEmemy();
+    } else {
+        gameNode->moveToTop();
+    }
+}
+
+void TitleScene::moveToBottomBtnCallback() {
+    click();
+    gameNode->moveToBottom();
+}
+
+void TitleScene::moveToTopBtnCallback() {
+    click();
+    gameNode->moveToTop();
+}
+
+void TitleScene::recordBtnCallback() {
+    const Game& game = Game::getInstance();
+    if (game.inputLocked || game.crystalSummonActive) return;
+    click();
+    // TODO(wire): dialogs: recordDialog->show();
+}
+
+void TitleScene::soundBtnCallback() {
+    auto& audio = AudioManager::getInstance();
+    const bool on = !audio.getAudio();
+    buttons->showSound(on);
+    if (!on) audio.stopAll();
+    audio.setAudio(on);
+    if (on) playStageMusic();
+}
+
+void TitleScene::showCrystalDialog() {
+    // TODO(wire): dialogs: if (isTutorialFinished()) crystalDialog->show(true);
+}
+
+void TitleScene::casinoProcess() {
+    Game& game = Game::getInstance();
+    if (!game.casinoRequest) return;
+    if (game.inputLocked) {
+        gameBtnCallback();
+    } else {
+        consinoBtnCallback();
+    }
+    game.casinoRequest = false;
+}
+
+void TitleScene::consinoBtnCallback() {
+    AudioManager::getInstance().playSfx(sfx::kCasinoStart);
+    AudioManager::getInstance().stopBgm();
+    gameNode->hide();
+    // TODO(wire): dialogs: consinoDialog->show();
+    // TODO(wire): ads: hide videoButton
+    // TODO(wire): startup: hide rankingButton
+    casinoShowing = Game::getInstance().inputLocked = true;
+}
+
+void TitleScene::gameBtnCallback() {
+    gameNode->show();
+    // TODO(wire): dialogs: consinoDialog->hide();
+    // TODO(wire): ads: show videoButton
+    // TODO(wire): startup: show rankingButton
+    casinoShowing = Game::getInstance().inputLocked = false;
+    playStageMusic();
+}
+
+bool TitleScene::isFieldCovered() const {
+    // TODO(wire): dialogs: whether the casino's tile layer is visible, in place of the next line
+    return casinoShowing;
+}
+
+}  // namespace quorvane

@@ -1,0 +1,192 @@
+#include "app/AchManager.h"
+#include "app/DataManager.h"
+#include "app/Game.h"
+#include "app/StoreKeys.h"
+#include "battle/LayerManager.h"
+#include "battle/boss/BossAI.h"
+#include "battle/field/GameNode.h"
+#include "battle/special/SpecialUnitManager.h"
+#include "engine/action/Actions.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Saturate.h"
+#include "engine/ui/Menu.h"
+#include "scenes/main/BossHpDisplay.h"
+#include "scenes/main/Header.h"
+#include "scenes/main/LoadingScreen.h"
+#include "scenes/main/SideButtons.h"
+#include "scenes/main/TitleScene.h"
+#include "scenes/tutorial/TutorialDriver.h"
+
+namespace quorvane {
+
+using namespace engine;
+
+namespace {
+
+constexpr float kShakeReach = 30;
+/// How far the field must be from either end for the button that leads there to appear.
+constexpr float kFarFromBottom = 500, kFarFromTop = 300;
+constexpr int kShareBonusSeconds = 3600;
+
+void countDown(float& cooldown, std::string_view key, float dt) {
+    if (cooldown > 0) DataManager::getInstance().saveData(key, cooldown -= dt);
+}
+
+}  // namespace
+
+void TitleScene::update(float dt) {
+    // TODO(wire): startup: the ranking button follows isTutorialFinished() and casinoShowing
+    followInputLock();
+    checkSaveProcress();
+    refreshHeader();
+    shakeField(dt);
+    refreshScrollButtons();
+    bossHpProress();
+    answerBossRequests();
+    countCooldowns(dt);
+    if (loading) {
+        loadingScreen_->animateDots(dt);
+    } else {
+        tutorialProcess();
+    }
+    gameNode->update(dt);
+    // TODO(wire): dialogs: recordDialog->update() while its root is visible
+    // TODO(wire): ads: AdsManager::getInstance().update(dt, *this);
+    saveNowAndThen(dt);
+    spUnitprocess();
+    casinoProcess();
+    answerSummonRequest();
+    refreshBadges();
+    // TODO(wire): ads: the video button; hiding the web-view ad
+    // TODO(wire): dialogs: if (crystalDialogShowing) crystalDialog->updateVideoTime();
+    // TODO(wire): ads: processFwkAds(dt); the launch ad
+}
+
+BossAI& TitleScene::boss() const {
+    return *gameNode->layerManager->boss;
+}
+
+bool TitleScene::isFieldInView() const {
+    return gameNode->baseNode->isVisible() && !isFieldCovered();
+}
+
+bool TitleScene::isScrolledAwayFromTop() const {
+    return gameNode->GetOffsetY() >= gameNode->GetMinOffsetY() + kFarFromTop;
+}
+
+void TitleScene::followInputLock() {
+    const Game& game = Game::getInstance();
+    buttons->buttonMenu->setEnabled(!game.inputLocked);
+    gameNode->setTouchEnable(!game.inputLocked);
+    gameNode->setWarningEnable(game.bossAttackWarning);
+    setWarningEnable(game.bossAttackWarning);
+}
+
+void TitleScene::setWarningEnable(bool on) {
+    if (on != buttons->isWarningShown()) buttons->showWarning(on && isFieldInView());
+}
+
+void TitleScene::refreshHeader() {
+    const Game& game = Game::getInstance();
+    header->showCoins(game.coins);
+    header->showPower(game.battlePower, game.morale);
+    const std::int64_t power = saturatingMultiply(game.battlePower, game.morale) / 100;
+    header->showUnderPowered(power <= neededPower[game.enabledFloors - 1] / 5);
+}
+
+void TitleScene::setLabelColor() {
+    header->showMorale(Game::getInstance().morale);
+}
+
+void TitleScene::moraleAddSpeedCallback() {
+    int& morale = Game::getInstance().morale;
+    float nextTick = 1;
+    if (morale < kMaxMorale) {
+        if (isTutorialFinished()) DataManager::getInstance().saveData(keys::kMorale, ++morale);
+        if (morale >= kStartingMorale) nextTick = 6;
+    }
+    morale = std::min(morale, kMaxMorale);
+    setLabelColor();
+    run(after(nextTick, [this] { moraleAddSpeedCallback(); }));
+}
+
+void TitleScene::shakeField(float dt) {
+    float& timeLeft = Game::getInstance().screenShakeTime;
+    if (timeLeft <= 0) return;
+    timeLeft -= dt;
+    const float x = fgRangeRand(-kShakeReach, kShakeReach);
+    const float y = fgRangeRand(-kShakeReach, kShakeReach);
+    gameNode->baseNode->setPosition(timeLeft > 0 ? Vec2(x, y) : Vec2());
+}
+
+void TitleScene::refreshScrollButtons() {
+    const bool specialUnitOut = gameNode->layerManager->specialUnitManager->checkUsingSpUnit();
+    buttons->toBottomButton->setVisible(isFieldInView() && gameNode->GetOffsetY() < -kFarFromBottom && !specialUnitOut);
+    buttons->toTopButton->setVisible(isFieldInView() && isScrolledAwayFromTop() && !buttons->isWarningShown());
+}
+
+void TitleScene::bossHpProress() {
+    const std::int64_t change = boss().hpChangeByRecoveryOrCannon();
+    const std::int64_t paid = saturatingSubtract(0, change);
+    if (paid > 0) header->celebrate(paid);
+
+    // The boss's own frame is in view from here on, and shows these itself.
+    const float bossInView =
+        Game::SCREEN_SAFE_TOP - static_cast<float>(tower::court(Game::getInstance().enabledFloors)) - 195;
+    if (change != 0 && gameNode->GetOffsetY() > bossInView) {
+        if (change > 0) hpDisplay->floatHealing(change);
+        if (paid > 0 && boss().nowBossHp() > 0) hpDisplay->floatDamage(paid);
+    }
+
+    hpDisplay->show(boss().nowBossHp(), boss().nowBossMaxHp());
+    hpDisplay->setVisible(isScrolledAwayFromTop() && !isFieldCovered());
+}
+
+void TitleScene::answerBossRequests() {
+    if (std::exchange(boss().scrollToBossPending, false)) gameNode->moveToTop();
+    if (std::exchange(boss().killHitPending, false)) Game::getInstance().inputLocked = true;
+}
+
+void TitleScene::countCooldowns(float dt) {
+    countDown(Game::getInstance().casinoCooldown, keys::kCasinoCooldown, dt);
+    countDown(screenshotCooldown, keys::kScreenshotCooldown, dt);
+}
+
+void TitleScene::tutorialProcess() {
+    const Game& game = Game::getInstance();
+    tutorialStatusCopy = game.tutorialStatus;
+    buttons->buttonMenu->setVisible(isTutorialFinished());
+    gameNode->casinoButton->setVisible(isTutorialFinished() && game.casinoCooldown <= 0);
+    tutorialDriver_->update(tutorialStatusCopy);
+}
+
+void TitleScene::saveNowAndThen(float dt) {
+    if (saveTimer > 0) {
+        saveTimer -= dt;
+        return;
+    }
+    saveTimer = kSaveSeconds;
+    Game::getInstance().SaveProcess();
+    saveBossHpProcess();
+}
+
+void TitleScene::saveBossHpProcess() {
+    // The level has already moved on from a dead boss; its successor must not inherit its wounds.
+    if (boss().checkBossDead()) return;
+    DataManager::getInstance().saveData(keys::bossHp(Game::getInstance().bossLevel), boss().nowBossHp());
+}
+
+void TitleScene::answerSummonRequest() {
+    if (!gameNode->layerManager->getSummonCreateFlag()) return;
+    createSummonSp();
+    gameNode->layerManager->resetSummonCreateFlag();
+}
+
+void TitleScene::refreshBadges() {
+    const Game& game = Game::getInstance();
+    buttons->newAchBadge->setVisible(AchManager::getInstance().isAnyNewAch());
+    buttons->shareBadge->setVisible(game.isTutorialFinished() &&
+                                    wallclock::now() - game.lastShareTime >= kShareBonusSeconds);
+}
+
+}  // namespace quorvane
