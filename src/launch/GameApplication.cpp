@@ -11,7 +11,7 @@
 #include "engine/files/FileUtils.h"
 #include "engine/plugins/Attribution.h"
 #include "engine/scene/Director.h"
-#include "scenes/main/TitleScene.h"
+#include "scenes/startup/SplashScene.h"
 
 namespace quorvane {
 
@@ -56,10 +56,7 @@ bool GameApplication::applicationDidFinishLaunching() {
     FileUtils::getInstance().addSearchPath("artworks");
     startAttribution();
     NotificationManager::getInstance().cancelAllNotifications();
-    // TODO(wire): startup: director.runWithScene(SplashScene::create()); in place of the next three lines
-    Game::getInstance().initInstance();
-    Game::getInstance().initComponent();
-    director.runWithScene(TitleScene::scene());
+    director.runWithScene(SplashScene::create());
     return true;
 }
 

@@ -1,0 +1,28 @@
+#include "scenes/story/StoryStage.h"
+
+#include "app/Game.h"
+#include "engine/action/Actions.h"
+#include "engine/ui/Menu.h"
+
+namespace quorvane::story {
+
+using namespace engine;
+
+Handle<Sprite> addPicture(Node& stage, std::string_view path) {
+    auto picture = stage.add(Sprite::create(path), Game::SCREEN_CENTER);
+    picture->setOpacity(0);
+    return picture;
+}
+
+void addSkipButton(Node& stage, const std::string& directory, std::function<void()> skip) {
+    constexpr float kMargin = 20, kRise = 166, kFadeSeconds = 0.2f;
+    const auto button =
+        MenuItemImage::create(directory + "UI/btn_skip.png", directory + "UI/btn_skip_press.png", std::move(skip));
+    button->setPosition(
+        {Game::SCREEN_SIZE.width - button->width() / 2 - kMargin, Game::SCREEN_CENTER.y + button->height() + kRise});
+    button->setOpacity(0);
+    button->run(fadeIn(kFadeSeconds));
+    stage.add(Menu::create({button}));
+}
+
+}  // namespace quorvane::story
