@@ -13,13 +13,24 @@ struct Performer {
     bool stopped = false;
 };
 
+/// A stretch of an action in which nothing happens, or nothing but a steady move. The runner gets through it by
+/// itself, which spares a crowd of walking sprites a descent into their nested actions every frame.
+struct Lull {
+    /// In the action's own time. The default is no lull at all.
+    double until = -1;
+    bool moves = false;
+    /// The move passes `from` at the time `since`.
+    double since = 0;
+    Vec2 from, velocity;
+};
+
 /// One run of an action on one node.
 class Playback {
 public:
     virtual ~Playback() = default;
 
     /// Brings the node to where it is `time` seconds into the action. An easing may overshoot either end.
-    virtual void seek(Performer& performer, double time) = 0;
+    virtual Lull seek(Performer& performer, double time) = 0;
     /// Brings the node to the end of the action.
     virtual void finish(Performer& performer) = 0;
 };

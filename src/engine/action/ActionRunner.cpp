@@ -20,18 +20,31 @@ void ActionRunner::update(float dt) {
         Performer& performer = action.performer;
         if (!performer.stopped && performer.node->isActing()) {
             action.elapsed += dt;
-            if (!action.playback) action.playback = action.action.start(*performer.node);
-            if (action.elapsed + kTimeSlack < action.duration) {
-                action.playback->seek(performer, action.elapsed);
-            } else {
-                action.playback->finish(performer);
-                if (!performer.stopped) performer.node->forget(action);
-                performer.stopped = true;
+            const Lull& lull = action.lull;
+            if (action.elapsed >= lull.until) {
+                advance(action);
+            } else if (lull.moves) {
+                performer.node->setPosition(lull.from +
+                                            lull.velocity * static_cast<float>(action.elapsed - lull.since));
             }
         }
         anyStopped |= performer.stopped;
     }
     if (anyStopped) std::erase_if(running_, [](const auto& action) { return action->performer.stopped; });
+}
+
+void ActionRunner::advance(RunningAction& action) {
+    Performer& performer = action.performer;
+    const double due = action.action.duration() - kTimeSlack;
+    if (!action.playback) action.playback = action.action.start(*performer.node);
+    if (action.elapsed < due) {
+        action.lull = action.playback->seek(performer, action.elapsed);
+        action.lull.until = std::min(action.lull.until, due);
+        return;
+    }
+    action.playback->finish(performer);
+    if (!performer.stopped) performer.node->forget(action);
+    performer.stopped = true;
 }
 
 }  // namespace engine

@@ -10,7 +10,7 @@ namespace engine {
 struct RunningAction {
     Performer performer;
     double elapsed = 0;
-    float duration = 0;
+    Lull lull;
     int tag = 0;
     Action action;
     std::unique_ptr<Playback> playback;
@@ -26,6 +26,8 @@ public:
     void update(float dt);
 
 private:
+    static void advance(RunningAction& action);
+
     std::vector<std::shared_ptr<RunningAction>> running_;
     std::vector<std::shared_ptr<RunningAction>> started_;
 };

@@ -19,12 +19,15 @@ class ChainRun final : public Playback {
 public:
     ChainRun(const Chain& chain, float, Node&) : chain_(chain) {}
 
-    void seek(Performer& performer, double time) override {
-        if (current_ && time < stepDue_) return current_->seek(performer, time - stepStart_);
-        while (beginStep(performer)) {
-            if (time < stepDue_) return current_->seek(performer, time - stepStart_);
-            finishStep(performer);
+    Lull seek(Performer& performer, double time) override {
+        for (; beginStep(performer); finishStep(performer)) {
+            if (time >= stepDue_) continue;
+            Lull lull = current_->seek(performer, time - stepStart_);
+            lull.until = std::min(lull.until + stepStart_, stepDue_);
+            lull.since += stepStart_;
+            return lull;
         }
+        return {};
     }
 
     void finish(Performer& performer) override {
@@ -65,15 +68,20 @@ public:
         for (const Action& part : parts) parts_.push_back({part.start(node), part.duration() - kTimeSlack});
     }
 
-    void seek(Performer& performer, double time) override {
+    Lull seek(Performer& performer, double time) override {
+        Lull all{kForever};
         for (Part& part : parts_) {
             if (!part.playback || performer.stopped) continue;
-            if (time < part.due) {
-                part.playback->seek(performer, time);
-            } else {
+            if (time >= part.due) {
                 std::exchange(part.playback, nullptr)->finish(performer);
+                continue;
             }
+            const Lull own = part.playback->seek(performer, time);
+            const double until = std::min({all.until, own.until, part.due});
+            if (own.moves) all = own;  // of two moves, the later one has the last word
+            all.until = until;
         }
+        return all;
     }
 
     void finish(Performer& performer) override { seek(performer, kForever); }

@@ -15,8 +15,9 @@ Action eased(Action action, Curve curve) {
     struct Run final : Playback {
         Run(const Data& data, float seconds, Node& node)
             : inner(data.first.start(node)), curve(data.second), duration(seconds) {}
-        void seek(Performer& performer, double time) override {
+        Lull seek(Performer& performer, double time) override {
             inner->seek(performer, curve(std::clamp(static_cast<float>(time) / duration, 0.0f, 1.0f)) * duration);
+            return {};
         }
         void finish(Performer& performer) override { inner->finish(performer); }
         std::unique_ptr<Playback> inner;

@@ -13,7 +13,7 @@ template <class Function>
 Action instant(Function function) {
     struct Run final : Playback {
         Run(const Function& step, float, Node&) : function(step) {}
-        void seek(Performer&, double) override {}
+        Lull seek(Performer&, double) override { return {}; }
         void finish(Performer& performer) override { function(*performer.node); }
         const Function& function;
     };
@@ -25,8 +25,9 @@ template <class Begin>
 Action tween(float duration, Begin begin) {
     struct Run final : Playback {
         Run(const Begin& start, float seconds, Node& node) : apply(start(node)), rate(seconds > 0 ? 1 / seconds : 0) {}
-        void seek(Performer& performer, double time) override {
+        Lull seek(Performer& performer, double time) override {
             apply(*performer.node, static_cast<float>(time) * rate);
+            return {};
         }
         void finish(Performer& performer) override { apply(*performer.node, 1.0f); }
         std::invoke_result_t<Begin, Node&> apply;
@@ -45,6 +46,34 @@ std::uint8_t channelBetween(int from, int to, float share) {
     return static_cast<std::uint8_t>(std::clamp(between<float>(from, to, share), 0.0f, 255.0f));
 }
 
+class DelayRun final : public Playback {
+public:
+    DelayRun(std::nullptr_t, float duration, Node&) : duration_(duration) {}
+
+    Lull seek(Performer&, double) override { return {duration_}; }
+    void finish(Performer&) override {}
+
+private:
+    float duration_;
+};
+
+class MoveRun final : public Playback {
+public:
+    MoveRun(Vec2 to, float duration, Node& node) : from_(node.getPosition()), to_(to), duration_(duration) {}
+
+    Lull seek(Performer& performer, double time) override {
+        const Vec2 velocity = (to_ - from_) * (1 / duration_);
+        performer.node->setPosition(from_ + velocity * static_cast<float>(time));
+        return {duration_, true, 0, from_, velocity};
+    }
+
+    void finish(Performer& performer) override { performer.node->setPosition(to_); }
+
+private:
+    Vec2 from_, to_;
+    float duration_;
+};
+
 class AnimationRun final : public Playback {
 public:
     AnimationRun(const Animation& animation, float, Node& node)
@@ -52,14 +81,12 @@ public:
         if (sprite_ && animation.restoresPicture) before_ = sprite_->getPicture();
     }
 
-    void seek(Performer&, double time) override {
-        if (time >= shownFrom_ && time < shownUntil_) return;
-        if (!sprite_ || animation_.frames.empty()) return;
+    Lull seek(Performer&, double time) override {
+        if (!sprite_ || animation_.frames.empty()) return {};
         const auto last = static_cast<double>(animation_.frames.size() - 1);
         const double frame = std::clamp(std::floor((time + kTimeSlack) / animation_.frameTime), 0.0, last);
         sprite_->setPicture(animation_.frames[static_cast<std::size_t>(frame)]);
-        shownFrom_ = frame * animation_.frameTime - kTimeSlack;
-        shownUntil_ = shownFrom_ + animation_.frameTime;
+        return {(frame + 1) * animation_.frameTime - kTimeSlack};
     }
 
     void finish(Performer&) override {
@@ -68,7 +95,6 @@ public:
     }
 
 private:
-    double shownFrom_ = 0, shownUntil_ = 0;
     const Animation& animation_;
     Sprite* sprite_;
     Handle<Picture> before_;
@@ -108,14 +134,11 @@ Action removeSelf() {
 }
 
 Action delay(float duration) {
-    return tween(duration, [](Node&) { return [](Node&, float) {}; });
+    return makeAction<DelayRun>(duration, nullptr);
 }
 
 Action moveTo(float duration, Vec2 position) {
-    return tween(duration, [to = position](Node& start) {
-        return
-            [from = start.getPosition(), to](Node& node, float share) { node.setPosition(between(from, to, share)); };
-    });
+    return makeAction<MoveRun>(duration, position);
 }
 
 Action moveBy(float duration, Vec2 offset) {

@@ -85,13 +85,21 @@ const std::vector<Handle<Node>>& Node::getChildren() const {
 }
 
 void Node::sortChildren() const {
-    const auto isBehind = [](const Handle<Node>& a, const Handle<Node>& b) {
-        return a->z_ != b->z_ ? a->z_ < b->z_ : a->arrival_ < b->arrival_;
+    // An insertion sort, because last frame's order is nearly right; on a copy of the keys, which stays in the cache.
+    struct Key {
+        int z;
+        std::uint64_t arrival;
+        bool operator<(const Key& other) const { return (z < other.z) | ((z == other.z) & (arrival < other.arrival)); }
     };
-    // An insertion sort, because last frame's order is nearly right.
-    for (std::size_t i = 1; i < children_.size(); ++i)
-        for (std::size_t j = i; j > 0 && isBehind(children_[j], children_[j - 1]); --j)
+    static std::vector<Key> keys;
+    keys.resize(children_.size());
+    for (std::size_t i = 0; i < keys.size(); ++i) keys[i] = {children_[i]->z_, children_[i]->arrival_};
+    for (std::size_t i = 1; i < keys.size(); ++i) {
+        for (std::size_t j = i; j > 0 && keys[j] < keys[j - 1]; --j) {
+            std::swap(keys[j], keys[j - 1]);
             children_[j].swap(children_[j - 1]);
+        }
+    }
     childrenUnsorted_ = false;
 }
 
@@ -124,8 +132,7 @@ void Node::cleanUp() {
 
 void Node::run(Action action, int tag) {
     if (!action) return;
-    const float duration = action.duration();
-    actions_.push_back(std::make_shared<RunningAction>(RunningAction{{this}, 0, duration, tag, std::move(action)}));
+    actions_.push_back(std::make_shared<RunningAction>(RunningAction{{this}, 0, {}, tag, std::move(action)}));
     ActionRunner::getInstance().add(actions_.back());
 }
 

@@ -57,9 +57,8 @@ public:
     /// Back to front.
     const std::vector<Handle<Node>>& getChildren() const;
     void setZOrder(int z) {
-        if (z == z_) return;
+        if (parent_) parent_->childrenUnsorted_ |= z != z_;
         z_ = z;
-        if (parent_) parent_->childrenUnsorted_ = true;
     }
     int getZOrder() const { return z_; }
     virtual void setTag(int tag) { tag_ = tag; }
@@ -174,6 +173,8 @@ private:
     friend class ActionRunner;
     friend class Director;
 
+    /// The map from this node's space into the one that `outer` maps its parent's to.
+    Transform placedIn(const Transform& outer) const;
     void visitWithChildren(DrawList& list, const Transform& toScreen, Color color) const;
     void sortChildren() const;
     void enter();

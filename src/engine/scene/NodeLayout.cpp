@@ -6,21 +6,23 @@
 namespace engine {
 
 Transform Node::toParent() const {
-    Transform map{scale_.x, 0, 0, scale_.y, position_.x, position_.y};
-    if (rotation_ != 0) {
+    return placedIn({});
+}
+
+inline Transform Node::placedIn(const Transform& outer) const {
+    Transform turned = outer;
+    if (rotation_ != 0) [[unlikely]] {
         const float radians = rotation_ * (std::numbers::pi_v<float> / 180);
-        const float cos = std::cos(radians), sin = std::sin(radians);
-        map = {cos * scale_.x, -sin * scale_.x, sin * scale_.y, cos * scale_.y, position_.x, position_.y};
+        turned = outer * Transform{std::cos(radians), -std::sin(radians), std::sin(radians), std::cos(radians)};
     }
     const Vec2 pivot{anchor_.x * size_.width, anchor_.y * size_.height};
-    const Vec2 origin = map.apply(-pivot) + (ignoresAnchor_ ? pivot : Vec2{});
-    map.tx = origin.x;
-    map.ty = origin.y;
-    return map;
+    const Vec2 at = outer.apply(ignoresAnchor_ ? position_ + pivot : position_);
+    const float a = turned.a * scale_.x, b = turned.b * scale_.x, c = turned.c * scale_.y, d = turned.d * scale_.y;
+    return {a, b, c, d, at.x - a * pivot.x - c * pivot.y, at.y - b * pivot.x - d * pivot.y};
 }
 
 Transform Node::toWorld() const {
-    return parent_ ? parent_->toWorld() * toParent() : toParent();
+    return parent_ ? placedIn(parent_->toWorld()) : toParent();
 }
 
 Rect Node::getBoundingBox() const {
@@ -29,7 +31,7 @@ Rect Node::getBoundingBox() const {
 
 void Node::visit(DrawList& list, const Transform& parentToScreen, Color inherited) const {
     if (!visible_) return;
-    const Transform toScreen = parentToScreen * toParent();
+    const Transform toScreen = placedIn(parentToScreen);
     const Color color = inherited == Color{} ? color_ : color_ * inherited;
     if (!children_.empty()) {
         visitWithChildren(list, toScreen, color);
