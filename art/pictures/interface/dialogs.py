@@ -31,8 +31,8 @@ def frames():
     yield "UI/Review/dialog.png", window(280, 200)
     yield "UI/menu_rate_us.png", window(290, 200)
     yield "UI/review_dialog.png", balloon(208, 100)
-    yield "popup_frame.png", window(250, 150)
-    yield "popup_frame_reset.png", window(250, 190, band=26, band_ramp="red")
+    yield "popup_frame.png", window(280, 150)
+    yield "popup_frame_reset.png", window(280, 190, band=26, band_ramp="red")
     yield "btn_dialog_close.png", button(24, 24, "red", icons.cross(16))
 
 

@@ -3,6 +3,7 @@
 #include "app/AudioManager.h"
 #include "app/Game.h"
 #include "app/SoundNames.h"
+#include "engine/files/FileUtils.h"
 #include "engine/render/PictureCache.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
@@ -13,6 +14,9 @@ namespace quorvane {
 using namespace engine;
 
 namespace {
+
+/// Optional: without it, the frame and the buttons are found among the other pictures.
+constexpr const char* kSheet = "Game/plist/ui_dialog.plist";
 
 constexpr int kFrameZ = 0, kExtraContentZ = 110, kLabelZ = 500, kButtonZ = 505;
 constexpr int kFontSize = 24;
@@ -43,7 +47,7 @@ Handle<UIDialogNode> UIDialogNode::make(DialogType type, DialogSize size, Callba
 }
 
 void UIDialogNode::setup(DialogType type, DialogSize size, Callback onConfirm, Callback onCancel) {
-    PictureCache::getInstance().addSheet("Game/plist/ui_dialog.plist");
+    if (FileUtils::getInstance().exists(kSheet)) PictureCache::getInstance().addSheet(kSheet);
     setupBaseNode();
     onConfirm_ = std::move(onConfirm);
     onCancel_ = std::move(onCancel);
