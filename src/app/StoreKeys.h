@@ -71,6 +71,8 @@ inline constexpr std::string_view kOpeningPlayed = "OPENING_PLAYED";
 // Login bonus, sharing and the review.
 inline constexpr std::string_view kDailyDate = "KEY_SAVE_DATE";
 inline constexpr std::string_view kDailyRewards = "KEY_DAILY_REWARDS";
+/// From a new day until the player has closed its dialog.
+inline constexpr std::string_view kDailyDialogDue = "KEY_DAILY_DIALOG_DUE";
 inline constexpr std::string_view kShareTime = "KEY_SHARE_TIME";
 inline constexpr std::string_view kScreenshotCooldown = "SCREEN_CAPTURE_COURT";
 inline constexpr std::string_view kRateItFinished = "RATE_IT_FINISH";

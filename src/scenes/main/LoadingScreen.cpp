@@ -5,6 +5,7 @@
 #include "engine/scene/Application.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
+#include "engine/ui/Button.h"
 #include "scenes/main/ZOrder.h"
 
 namespace quorvane {
@@ -25,7 +26,8 @@ std::string caption(int dots) {
 
 LoadingScreen::LoadingScreen(Node& scene, std::function<void()> onFinished)
     : root_(scene.add(Node::create(), Game::SCREEN_CENTER, mainZ::kLoadingScreen)) {
-    const auto cover = root_->add(Sprite::create("Ads/5e696e.png"));
+    // A button, so that no tap reaches the login bonus waiting underneath.
+    const auto cover = root_->add(Button::create("Ads/5e696e.png", "Ads/5e696e.png"));
     cover->setScale(Game::SCREEN_SIZE.width, Game::SCREEN_SIZE.height);
     cover->setColor(colors::black);
     root_->add(Sprite::create("UI/Splash.png"), {0, 45});

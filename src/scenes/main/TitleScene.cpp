@@ -13,18 +13,23 @@
 #include "battle/special/SpecialUnitOpening.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Random.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
 #include "scenes/StageMusic.h"
 #include "scenes/main/BossHpDisplay.h"
 #include "scenes/main/Header.h"
 #include "scenes/main/LoadingScreen.h"
+#include "scenes/main/LoginBonusDialog.h"
+#include "scenes/main/ModalDialog.h"
+#include "scenes/main/RateUsPanel.h"
 #include "scenes/main/SideButtons.h"
 #include "scenes/main/SpecialUnitCounter.h"
 #include "scenes/main/SummonStage.h"
 #include "scenes/main/ZOrder.h"
 #include "scenes/tutorial/TutorialDialog.h"
 #include "scenes/tutorial/TutorialDriver.h"
+#include "scenes/victory/KillBossScene.h"
 
 namespace quorvane {
 
@@ -43,7 +48,8 @@ Handle<TitleScene> TitleScene::create() {
 TitleScene::TitleScene() = default;
 
 TitleScene::~TitleScene() {
-    // TODO(wire): startup: clear Game's game-center and social-share listeners
+    Game::getInstance().setGameCenterListener(nullptr);
+    Game::getInstance().setSocialShareListener(nullptr);
     // TODO(wire): ads: clear the ad service's listeners
     if (_instance == this) _instance = nullptr;
 }
@@ -64,12 +70,14 @@ void TitleScene::init() {
     addDialogs();
     showLoadingScreen();
     addFurniture();
-    // TODO(wire): startup: initAppiraterDialog();
+    initAppiraterDialog();
     specialUnitOpening = std::make_unique<SpecialUnitOpening>();
     add(specialUnitOpening->init(), mainZ::kDialogs);
     spUnitinit();
     setupAnimation();
-    // TODO(wire): startup: setUpRanking(); game.setGameCenterListener(this); game.setSocialShareListener(this);
+    setUpRanking();
+    game.setGameCenterListener(this);
+    game.setSocialShareListener(this);
     // TODO(wire): ads: setupMovieBtn(); setupFwkAds();
 
     setTouchMode(TouchMode::observe);
@@ -110,6 +118,10 @@ void TitleScene::onEnter() {
     if (!isTutorialFinished()) return;
     checkDailyReward();
     // TODO(wire): ads: AdsManager::getInstance().showBanner(0);
+}
+
+void TitleScene::pushKillScreen(Handle<Picture> field) {
+    Director::getInstance().pushScene(KillBossScene::scene(field));
 }
 
 void TitleScene::showLoadingScreen() {

@@ -7,6 +7,7 @@
 
 #include "app/Limits.h"
 #include "app/MainScreen.h"
+#include "bridge/Listeners.h"
 
 namespace quorvane {
 
@@ -16,6 +17,9 @@ class CommonDialog;
 class GameNode;
 class Header;
 class LoadingScreen;
+class LoginBonusDialog;
+class ModalDialog;
+class RateUsPanel;
 class SideButtons;
 class SpecialUnitCounter;
 class SpecialUnitOpening;
@@ -25,7 +29,7 @@ class TutorialDriver;
 
 /// The screen that the game is played on. It stays at the bottom of the scene stack, runs the game's one per-frame
 /// loop, and owns the field and every feature around it. Each feature is a class of its own that the scene forwards to.
-class TitleScene : public MainScreen {
+class TitleScene : public MainScreen, public SocialShareListener, public GameCenterListener {
 public:
     static engine::Handle<engine::Scene> scene();
     static engine::Handle<TitleScene> create();
@@ -119,11 +123,59 @@ public:
     /// From the casino back to the field.
     void gameBtnCallback();
 
-    // The login bonus, the review, sharing and the kill screen.
+    // The login bonus.
+
+    /// Null while it is closed.
+    std::unique_ptr<LoginBonusDialog> dailyRewardDialog;
 
     void checkDailyReward() override;
-    void captureBtnCallback();
+    void showDailyReward();
+    /// Claims a day, counted from 0.
+    void btnDailyReward(int day);
+    void btnHideDailyRewardCallBack();
+    void btnEmptyCallBack() {}
+
+    // The kill screen, and the review prompt that follows the second kill.
+
     void pushKillScreen(engine::Handle<engine::Picture> field) override;
+    void showReviewDialog();
+    void hideReviewDialog();
+    void btnReviewCallBlack();
+    void btnReviewCloseCallBack();
+    void initAppiraterDialog();
+    void showAppiraterDialog();
+    void rateItBtnCallback();
+    void cancelRateBtnCallback();
+
+    // Sharing.
+
+    /// Where the share that awaits its result was started.
+    bool screenshotSharePending = false, recordSharePending = false;
+
+    void captureBtnCallback();
+    /// Shares the page that the battle record shows.
+    void reocrdShare();
+    /// Locks the input until the capture has ended, well or not. The name must be a picture's.
+    void saveScreenshot(const std::string& name);
+    void saveFileComplete(bool succeeded, const std::string& path);
+    /// Shares the game's icon in place of a screenshot.
+    void shareBtnCallback();
+    void onSocialShareSuccess() override;
+    void onSocialShareFailed() override;
+
+    // The ranking and the other game services.
+
+    engine::Handle<engine::Button> rankingButton;
+    engine::Handle<engine::Label> rankLabel;
+
+    void setUpRanking();
+    void btnRankingCallBack();
+    void onGameCenterConnectionStatusChanged(int status) override;
+    void onGameCenterRankRetrieved(const std::string& name, std::int64_t rank) override;
+    void gameCenterBtnCallback();
+    void achievementBtnCallback();
+    void signInBtnCallback();
+    void signOutBtnCallback();
 
     // Advertising.
 
@@ -159,6 +211,12 @@ private:
     void saveNowAndThen(float dt);
     void answerSummonRequest();
     void refreshBadges();
+    void refreshRankingButton();
+
+    void startShare(bool& pending);
+    std::string shareMessage() const;
+    void payScreenshotBonus();
+    void endShare();
 
     /// The casino's curtain is up, or coming up.
     bool isFieldCovered() const;
@@ -172,6 +230,9 @@ private:
     std::unique_ptr<SummonStage> summonStage_;
     std::unique_ptr<SpecialUnitCounter> specialUnitCounter_;
     std::unique_ptr<CommonDialog> messageBox_;
+    std::unique_ptr<ModalDialog> reviewDialog_;
+    std::unique_ptr<RateUsPanel> rateUs_;
+    bool capturing_ = false;
     engine::Handle<engine::Sprite> hiddenBossFlash;
 };
 

@@ -74,16 +74,16 @@ void TitleScene::consinoBtnCallback() {
     gameNode->hide();
     // TODO(wire): dialogs: consinoDialog->show();
     // TODO(wire): ads: hide videoButton
-    // TODO(wire): startup: hide rankingButton
     casinoShowing = Game::getInstance().inputLocked = true;
+    refreshRankingButton();
 }
 
 void TitleScene::gameBtnCallback() {
     gameNode->show();
     // TODO(wire): dialogs: consinoDialog->hide();
     // TODO(wire): ads: show videoButton
-    // TODO(wire): startup: show rankingButton
     casinoShowing = Game::getInstance().inputLocked = false;
+    refreshRankingButton();
     playStageMusic();
 }
 

@@ -35,7 +35,7 @@ void countDown(float& cooldown, std::string_view key, float dt) {
 }  // namespace
 
 void TitleScene::update(float dt) {
-    // TODO(wire): startup: the ranking button follows isTutorialFinished() and casinoShowing
+    refreshRankingButton();
     followInputLock();
     checkSaveProcress();
     refreshHeader();

@@ -1,0 +1,56 @@
+#include "scenes/main/ModalDialog.h"
+
+#include "app/Game.h"
+#include "engine/action/Actions.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Button.h"
+
+namespace quorvane {
+
+using namespace engine;
+
+namespace {
+
+constexpr float kMoveSeconds = 0.3f;
+constexpr float kCloseButtonInset = 15;
+constexpr const char* kBlackout = "UI/bg_blackout.png";
+constexpr const char* kClose = "UI/btn_close.png";
+
+Vec2 aboveTheScreen() {
+    return {Game::SCREEN_CENTER.x, Game::SCREEN_SAFE_TOP + 500};
+}
+
+}  // namespace
+
+ModalDialog::ModalDialog(Node& scene, int z, std::string_view framePicture, std::function<void()> onClose)
+    : root_(scene.add(Node::create(), z)) {
+    const auto blackout = root_->add(Button::create(kBlackout, kBlackout), Game::SCREEN_CENTER);
+    // A tablet is wider than the picture.
+    blackout->setScale(std::max(1.0f, Game::SCREEN_SIZE.width / blackout->width()),
+                       std::max(1.0f, Game::SCREEN_SIZE.height / blackout->height()));
+
+    frame_ = root_->add(Sprite::create(framePicture), Game::SCREEN_CENTER);
+    frame_->add(Button::create(kClose, kClose), {frame_->width() - kCloseButtonInset, frame_->height()}, 2)
+        ->addClickEventListener(std::move(onClose));
+}
+
+ModalDialog::~ModalDialog() {
+    root_->removeFromParent();
+}
+
+void ModalDialog::scaleIn() {
+    frame_->setScale(0);
+    frame_->run(easeSineIn(scaleTo(kMoveSeconds, 1)));
+}
+
+void ModalDialog::slideIn() {
+    frame_->setPosition(aboveTheScreen());
+    frame_->run(easeSineIn(moveTo(kMoveSeconds, Game::SCREEN_CENTER)));
+}
+
+void ModalDialog::slideOut(std::function<void()> done) {
+    frame_->stopAllActions();
+    frame_->run(sequence(easeSineIn(moveTo(kMoveSeconds, aboveTheScreen())), call(std::move(done))));
+}
+
+}  // namespace quorvane

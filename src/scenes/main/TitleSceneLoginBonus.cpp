@@ -1,0 +1,58 @@
+#include "app/AudioManager.h"
+#include "app/ContentTables.h"
+#include "app/DataManager.h"
+#include "app/Game.h"
+#include "app/SoundNames.h"
+#include "app/StoreKeys.h"
+#include "engine/base/Clock.h"
+#include "scenes/main/LoginBonusDialog.h"
+#include "scenes/main/LoginBonusRules.h"
+#include "scenes/main/TitleScene.h"
+
+namespace quorvane {
+
+void TitleScene::checkDailyReward() {
+    Game& game = Game::getInstance();
+    auto& store = DataManager::getInstance();
+    const std::tm now = engine::wallclock::localNow();
+    const std::int64_t days =
+        loginBonus::daysBetween({game.dailyRewardYear, game.dailyRewardYday}, {now.tm_year, now.tm_yday});
+    if (days > 0) {
+        // The slot and its day are stored together and at once, so that no later check can count the day again.
+        game.dailyRewardState = loginBonus::advance(game.dailyRewardState, days);
+        game.SaveDailyReward();
+        game.SaveDailyDate();
+        store.saveData(keys::kDailyDialogDue, true);
+        showDailyReward();
+    } else if (!dailyRewardDialog && store.loadData(keys::kDailyDialogDue, false)) {
+        showDailyReward();
+    }
+}
+
+void TitleScene::showDailyReward() {
+    dailyRewardDialog = std::make_unique<LoginBonusDialog>(*this);
+    dailyRewardShowing = true;
+}
+
+void TitleScene::btnDailyReward(int day) {
+    Game& game = Game::getInstance();
+    if (game.dailyRewardState[day] != loginBonus::kClaimable) return;
+    AudioManager::getInstance().playSfx(sfx::kDialogReward);
+    game.crystals += DAILYREWARD[day];
+    game.dailyRewardState[day] = loginBonus::kClaimed;
+    game.SaveDailyReward();
+    game.saveData();
+    dailyRewardDialog->stamp(day);
+}
+
+void TitleScene::btnHideDailyRewardCallBack() {
+    if (dailyRewardDialog->isClosing()) return;
+    AudioManager::getInstance().playSfx(sfx::kNormalButton);
+    dailyRewardDialog->close([this] {
+        dailyRewardDialog.reset();
+        dailyRewardShowing = false;
+        DataManager::getInstance().saveData(keys::kDailyDialogDue, false);
+    });
+}
+
+}  // namespace quorvane

@@ -1,0 +1,67 @@
+#include "app/AudioManager.h"
+#include "app/DataManager.h"
+#include "app/Game.h"
+#include "app/SoundNames.h"
+#include "app/StoreKeys.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Button.h"
+#include "scenes/main/ModalDialog.h"
+#include "scenes/main/RateUsPanel.h"
+#include "scenes/main/TitleScene.h"
+#include "scenes/main/ZOrder.h"
+
+namespace quorvane {
+
+using namespace engine;
+
+void TitleScene::showReviewDialog() {
+    // TODO(wire): ads: AdsManager::getInstance().hideBanner(1);
+    reviewShowing = true;
+    reviewDialog_ = std::make_unique<ModalDialog>(*this, mainZ::kReview, "UI/Review/dialog.png",
+                                                  [this] { btnReviewCloseCallBack(); });
+    Node& frame = reviewDialog_->frame();
+    const std::string folder = Game::getInstance().languageDir + "UI/Review/";
+
+    frame.add(Sprite::create(folder + "review_img.png"), {frame.width() / 2, frame.height() - 20})
+        ->setAnchorPoint(anchors::top);
+    const auto button = Button::create(folder + "btn_review_off.png", folder + "btn_review_on.png");
+    button->setAnchorPoint(anchors::bottom);
+    button->addClickEventListener([this] { btnReviewCallBlack(); });
+    frame.add(button, {frame.width() / 2, 30});
+    reviewDialog_->scaleIn();
+}
+
+void TitleScene::btnReviewCallBlack() {
+    Game::getInstance().review();
+    btnReviewCloseCallBack();
+}
+
+void TitleScene::btnReviewCloseCallBack() {
+    AudioManager::getInstance().playSfx(sfx::kNormalButton);
+    hideReviewDialog();
+}
+
+void TitleScene::hideReviewDialog() {
+    reviewDialog_.reset();
+    reviewShowing = false;
+}
+
+void TitleScene::initAppiraterDialog() {
+    rateUs_ = std::make_unique<RateUsPanel>(*this);
+}
+
+void TitleScene::showAppiraterDialog() {
+    rateUs_->show();
+}
+
+void TitleScene::rateItBtnCallback() {
+    AudioManager::getInstance().playSfx(sfx::kNormalButton);
+    if (!DataManager::getInstance().loadData(keys::kRateItFinished, false)) Game::getInstance().review();
+}
+
+void TitleScene::cancelRateBtnCallback() {
+    AudioManager::getInstance().playSfx(sfx::kCloseButton);
+    rateUs_->hide();
+}
+
+}  // namespace quorvane

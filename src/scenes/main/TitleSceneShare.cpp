@@ -1,0 +1,89 @@
+#include "app/AudioManager.h"
+#include "app/ContentTables.h"
+#include "app/DataManager.h"
+#include "app/Game.h"
+#include "app/LocaleManager.h"
+#include "app/SoundNames.h"
+#include "app/StoreKeys.h"
+#include "app/TextFormat.h"
+#include "battle/boss/BossAI.h"
+#include "battle/boss/BossRules.h"
+#include "engine/base/Clock.h"
+#include "engine/scene/Sprite.h"
+#include "scenes/ShareSheet.h"
+#include "scenes/main/SideButtons.h"
+#include "scenes/main/TitleScene.h"
+
+namespace quorvane {
+
+void TitleScene::captureBtnCallback() {
+    startShare(screenshotSharePending);
+}
+
+void TitleScene::reocrdShare() {
+    startShare(recordSharePending);
+}
+
+void TitleScene::startShare(bool& pending) {
+    if (capturing_) return;
+    AudioManager::getInstance().playSfx(sfx::kNormalButton);
+    pending = true;
+    saveScreenshot("captureScene.png");
+}
+
+void TitleScene::saveScreenshot(const std::string& name) {
+    capturing_ = Game::getInstance().inputLocked = true;
+    if (name.ends_with(".png") || name.ends_with(".jpg")) {
+        shareSheet::captureScreen(*this, [this](bool ok, const std::string& path) { saveFileComplete(ok, path); });
+    } else {
+        saveFileComplete(false, {});
+    }
+}
+
+void TitleScene::saveFileComplete(bool succeeded, const std::string& path) {
+    if (succeeded) {
+        shareSheet::show(shareMessage(), path);
+    } else {
+        // No result will come to clear these, and the next share must not be taken for this one.
+        screenshotSharePending = recordSharePending = false;
+    }
+    capturing_ = Game::getInstance().inputLocked = false;
+}
+
+std::string TitleScene::shareMessage() const {
+    if (recordSharePending) {
+        const int type = 1;  // TODO(wire): dialogs: recordDialog->getShowingBossType()
+        return formatText(LocalizedString("TEXT_RECORD_SHARE_DESC"), bossName(type));
+    }
+    return fmt::format("{} {}", Game::getInstance().battleCasualties, LocalizedString("TEXT_SHARE_DESC"));
+}
+
+void TitleScene::onSocialShareSuccess() {
+    Game& game = Game::getInstance();
+    if (game.shareRewardPending) game.addCoin(bossRules::shareReward(game.battlePower, game.morale).coins);
+    if (screenshotSharePending && buttons->shareBadge->isVisible()) payScreenshotBonus();
+    endShare();
+}
+
+void TitleScene::payScreenshotBonus() {
+    Game& game = Game::getInstance();
+    boss().pressShareAddRecoveryPoint();
+    game.lastShareTime = engine::wallclock::now();
+    DataManager::getInstance().saveData(keys::kShareTime, game.lastShareTime);
+    buttons->shareBadge->setVisible(false);
+}
+
+void TitleScene::onSocialShareFailed() {
+    endShare();
+}
+
+void TitleScene::endShare() {
+    recordSharePending = screenshotSharePending = Game::getInstance().shareRewardPending = false;
+}
+
+void TitleScene::shareBtnCallback() {
+    if (Game::getInstance().crystalSummonActive) return;
+    shareSheet::show(LocalizedString("TEXT_SHARE_DESC"), "Icon@2x.png", "http://");
+}
+
+}  // namespace quorvane

@@ -1,0 +1,126 @@
+#include "scenes/victory/KillBossScene.h"
+
+#include <utility>
+
+#include "app/AchManager.h"
+#include "app/AudioManager.h"
+#include "app/DataManager.h"
+#include "app/Game.h"
+#include "app/LocaleManager.h"
+#include "app/SoundNames.h"
+#include "app/StoreKeys.h"
+#include "app/TextFormat.h"
+#include "app/Tutorial.h"
+#include "bridge/CommonFunction.h"
+#include "engine/scene/Director.h"
+#include "scenes/ShareSheet.h"
+#include "scenes/StageMusic.h"
+#include "scenes/main/TitleScene.h"
+#include "scenes/victory/EndingScene.h"
+
+namespace quorvane {
+
+using namespace engine;
+
+namespace {
+
+// A kill has already raised the boss level when its screen comes up.
+constexpr int kLevelAfterSecondKill = 3, kLevelAfterDarkLord = 11;
+constexpr float kFanfareSeconds = 12.15f;
+
+void playEnding(int achievementId) {
+    Director::getInstance().pushScene(EndingScene::scene());
+    AchManager::getInstance().unlockOnce(achievementId);
+    AchManager::getInstance().saveData();
+}
+
+}  // namespace
+
+Handle<Scene> KillBossScene::scene(const Handle<Picture>& field) {
+    const auto layer = std::make_shared<KillBossScene>();
+    layer->init();
+    layer->loadSp(field);
+    return Scene::create("KillBossScene", layer);
+}
+
+void KillBossScene::init() {
+    auto& audio = AudioManager::getInstance();
+    audio.stopBgm();
+    audio.playBgm(Game::getInstance().bossLevel == kLevelAfterDarkLord ? music::kVictory2 : music::kVictory1);
+    victoryMusicTime = kFanfareSeconds;
+    victoryMusicPlaying = true;
+    scheduleUpdate();
+}
+
+void KillBossScene::onEnter() {
+    TitleScene::getInstance()->killBossShowing = true;
+    if (!Game::getInstance().isTutorialFinished()) return;
+    if (CommonFunction::getInstance().isTablet()) {
+        // TODO(wire): ads: AdsManager::getInstance().showBanner(0);
+    } else {
+        // TODO(wire): ads: AdsManager::getInstance().hideBanner(0); AdsManager::getInstance().showBanner(1);
+    }
+}
+
+void KillBossScene::update(float dt) {
+    if (victoryMusicPlaying && Game::getInstance().bossLevel < kLevelAfterDarkLord) {
+        victoryMusicTime -= dt;
+        if (victoryMusicTime < 0) endVictoryMusic();
+    }
+    // TODO(wire): ads: AdsManager::getInstance().update(dt, *this);
+}
+
+void KillBossScene::endVictoryMusic() {
+    if (std::exchange(victoryMusicPlaying, false)) playStageMusic();
+}
+
+void KillBossScene::cancelBtnCallback() {
+    if (capturing_ || left_) return;
+    AudioManager::getInstance().playSfx(sfx::kCloseButton);
+    gotoMain();
+}
+
+void KillBossScene::captureBtnCallback() {
+    if (capturing_ || left_) return;
+    AudioManager::getInstance().playSfx(sfx::kNormalButton);
+    capturing_ = true;
+    shareSheet::captureScreen(*this, [this](bool ok, const std::string& path) { saveFileComplete(ok, path); });
+}
+
+void KillBossScene::saveFileComplete(bool succeeded, const std::string& path) {
+    capturing_ = false;
+    if (!succeeded || left_) return;
+    Game& game = Game::getInstance();
+    game.shareRewardPending = true;
+    shareSheet::show(
+        formatText(LocalizedString("TEXT_KILL_BOSS_SCENE_SHARE_DESC"), summary_.casualties, summary_.bossName), path);
+    gotoMain();
+    game.inputLocked = false;
+}
+
+void KillBossScene::gotoMain() {
+    if (std::exchange(left_, true)) return;
+    // TODO(wire): ads: AdsManager::getInstance().hideBanner(1);
+    endVictoryMusic();
+    Director::getInstance().popScene();
+    TitleScene::getInstance()->killBossShowing = false;
+    BattleSummary::storeBaseline();
+    leadOn();
+}
+
+void KillBossScene::leadOn() {
+    Game& game = Game::getInstance();
+    if (game.bossLevel == kLevelAfterSecondKill) {
+        TitleScene::getInstance()->showReviewDialog();
+    } else if (game.bossLevel == kLevelAfterDarkLord) {
+        playEnding(achievement::kAllBosses);
+        tutorial::advanceTo(kTutorialFinished);
+    } else if (EndingScene::isTrueEndingDue()) {
+        // In this order: the scene chooses its ending by the flag.
+        playEnding(achievement::kLastDarkLord);
+        game.trueEndingSeen = true;
+        DataManager::getInstance().saveData(keys::kTrueEnding, true);
+    }
+}
+
+}  // namespace quorvane

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/scene/Scene.h"
+#include "scenes/victory/BattleSummary.h"
+
+namespace quorvane {
+
+/// The victory panel over a still of the field, pushed after every kill. Leaving it may lead on to the review prompt
+/// or an ending.
+class KillBossScene final : public engine::Layer {
+public:
+    static engine::Handle<engine::Scene> scene(const engine::Handle<engine::Picture>& field);
+
+    /// Builds the screen over that picture.
+    void loadSp(const engine::Handle<engine::Picture>& field);
+
+    void onEnter() override;
+    void update(float dt) override;
+
+    void cancelBtnCallback();
+    void captureBtnCallback();
+    void saveFileComplete(bool succeeded, const std::string& path);
+    /// Only the first call counts.
+    void gotoMain();
+
+private:
+    void init();
+    void initDesc();
+    void initScene();
+    void addHeading(engine::Node& window);
+    void addButtons(engine::Node& window);
+    void addRows(engine::Node& window);
+    void endVictoryMusic();
+    static void leadOn();
+
+    engine::Handle<engine::Sprite> screenshot;
+    BattleSummary summary_;
+    float victoryMusicTime = 0;
+    bool victoryMusicPlaying = false;
+    /// The buttons wait while the screenshot is being written.
+    bool capturing_ = false;
+    bool left_ = false;
+};
+
+}  // namespace quorvane

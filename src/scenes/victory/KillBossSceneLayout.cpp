@@ -1,0 +1,80 @@
+#include "app/Game.h"
+#include "app/LocaleManager.h"
+#include "engine/action/Actions.h"
+#include "engine/text/Label.h"
+#include "engine/ui/Menu.h"
+#include "scenes/victory/KillBossScene.h"
+
+namespace quorvane {
+
+using namespace engine;
+
+namespace {
+
+constexpr float kRowFontSize = 20, kRowPitch = 30;
+constexpr Size kRowBox{420, 26};
+
+}  // namespace
+
+void KillBossScene::loadSp(const Handle<Picture>& field) {
+    screenshot = Sprite::create(field);
+    initScene();
+}
+
+void KillBossScene::initDesc() {
+    summary_ = BattleSummary::measure();
+}
+
+void KillBossScene::initScene() {
+    initDesc();
+    // From the corner that it was taken from, so that the field does not jump.
+    add(screenshot)->setAnchorPoint(anchors::bottomLeft);
+
+    const auto panel = add(Node::create(), Game::SCREEN_CENTER + Vec2(0, 50));
+    const auto window = panel->add(Sprite::create("UI/menu_popup_window_L.png"));
+    window->setPositionY(window->height() / 2 - 100);
+    addHeading(*window);
+    addButtons(*window);
+    addRows(*window);
+
+    panel->setScale(0);
+    panel->run(easeInOut(scaleTo(0.5f, 1), 3));
+}
+
+void KillBossScene::addHeading(Node& window) {
+    const auto cheer = window.add(Sprite::create("UI/victry_01.png"));
+    cheer->setPosition({cheer->width() / 2 + 10, window.height() - cheer->height() / 2 - 30});
+    cheer->run(repeatForever(animate(Animation::numbered("UI/victry_0{}.png", 1, 2, 0.2f))));
+
+    const auto title = window.add(Sprite::create(Game::getInstance().languageDir + "UI/ttl_victry.png"));
+    title->setPosition(cheer->getPosition() + Vec2((cheer->width() + title->width()) / 2 + 10, 0));
+}
+
+void KillBossScene::addButtons(Node& window) {
+    const auto close = MenuItemImage::create("UI/btn_close.png", {}, [this] { cancelBtnCallback(); });
+    close->setPosition({window.width() - 15, window.height()});
+
+    const std::string& directory = Game::getInstance().languageDir;
+    const auto share = MenuItemImage::create(
+        directory + "UI/btn_share_win.png", directory + "UI/btn_share_win_press.png", [this] { captureBtnCallback(); });
+    share->setPosition({window.width() / 2, share->height() / 2 + 20});
+    window.add(Menu::create({close, share}));
+
+    const auto badge = window.add(Sprite::create("UI/btn_crear_bonus_jp.png"));
+    badge->setAnchorPoint(anchors::bottomLeft);
+    badge->setPosition(share->getPosition() + Vec2((share->width() - badge->width()) / 2 - 10, 0));
+    badge->run(repeatForever(sequence(scaleTo(0.5f, 0.8f), scaleTo(0.5f, 1))));
+}
+
+void KillBossScene::addRows(Node& window) {
+    const std::string& font = Game::getInstance().statFont;
+    const auto values = summary_.rowValues();
+    Vec2 middle{window.width() / 2, window.height() - 150};
+    for (int row = 0; row < BattleSummary::kRows; ++row, middle.y -= kRowPitch) {
+        const std::string title = LocaleManager::getInstance().getString("TEXT_KILL_BOSS_SCENE_DESC", {row});
+        window.add(Label::create(title, font, kRowFontSize, kRowBox), middle - Vec2(45, 0));
+        window.add(Label::create(values[row], font, kRowFontSize, kRowBox, HAlign::right), middle + Vec2(30, 0));
+    }
+}
+
+}  // namespace quorvane
