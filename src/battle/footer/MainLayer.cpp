@@ -27,6 +27,7 @@ void MainLayer::init(Node& battleNode) {
     scenery_.build(*footerNode_);
     crystal_.build(*footerNode_, kCrystalZ, [this] { btnCrystalCallBack(); });
     addAltar();
+    setAIPos();
 
     const int z = fieldZ::footer(scenery_.size().height);
     battleNode.addChild(footerNode_, z);
@@ -53,7 +54,7 @@ void MainLayer::update(float) {
 void MainLayer::changeCannon(int type) {
     DataManager::getInstance().saveData(keys::kCannonType, type);
     cannonType = type;
-    panel_.showCannon(type);
+    changeCannonSp(type);
     powerBar_.clear();
 }
 
@@ -61,8 +62,9 @@ std::int64_t MainLayer::getAttackBySecond() const {
     return footerRules::cannon(cannonType).attackPerSecond;
 }
 
-Vec2 MainLayer::getAIVec2(int index) const {
-    return Vec2{Game::SCREEN_CENTER.x, 0} + footerRules::birthOffset(index);
+void MainLayer::setAIPos() {
+    for (int i = 0; i < kBirthPointCount; ++i)
+        birthPoints[i] = Vec2{Game::SCREEN_CENTER.x, 0} + footerRules::birthOffset(i);
 }
 
 float MainLayer::getCannonSizeW() const {

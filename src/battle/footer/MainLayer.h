@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "battle/footer/CrystalButton.h"
 #include "battle/footer/FooterScenery.h"
@@ -27,7 +29,9 @@ public:
     void changeCannon(int type);
     std::int64_t getAttackBySecond() const;
     /// Birth point `index` of the footer's soldiers.
-    engine::Vec2 getAIVec2(int index) const;
+    engine::Vec2 getAIVec2(int index) const { return birthPoints.at(index); }
+    /// Lays the birth points out around the middle of the screen.
+    void setAIPos();
     /// The area that the crew keeps out of.
     float getCannonSizeW() const;
     float getCannonSizeH() const;
@@ -41,6 +45,8 @@ public:
     void summonMonster(bool crystal);
     Status getStatus() const { return status; }
     void resetStatus() { status = Status::idle; }
+    /// Takes one picture out of the running effect.
+    static void removeSpriteCallback(engine::Node& sprite);
 
     // The summon panel (MainLayerPanel.cpp).
 
@@ -51,6 +57,8 @@ public:
     /// The panel's two buttons, which ask for the shop.
     void upgradeBtnCallback();
     void autoDefenseBtnCallback();
+    /// With thousands separators.
+    static std::string getStringByScore(std::int64_t value);
 
     /// `offsetY` is how far the field is scrolled.
     bool onTouchBegan(const engine::Touch& touch, float offsetY);
@@ -71,6 +79,7 @@ private:
 
     /// Builds the panel.
     void upgrade(engine::Node& battleNode);
+    void changeCannonSp(int type);
     void enableMenuFinishCallback() { touchEnabled = true; }
 
     /// The courtyard, which shakes under a tap.
@@ -86,6 +95,7 @@ private:
     SummonPanel panel_;
     std::optional<Drawer> drawer_;
 
+    std::array<engine::Vec2, kBirthPointCount> birthPoints;
     Status status = Status::idle;
     int cannonType = 1;
     /// Whether the panel can be taken hold of.

@@ -1,5 +1,7 @@
 #include "app/Game.h"
 #include "battle/ZOrder.h"
+#include "battle/boss/BossRules.h"
+#include "battle/footer/FooterRules.h"
 #include "battle/footer/MainLayer.h"
 #include "battle/shop/Offer.h"
 #include "engine/scene/Sprite.h"
@@ -31,6 +33,14 @@ void MainLayer::upgrade(Node& battleNode) {
     const auto tab = battleNode.add(Drawer::createTab(), fieldZ::kSummonPanelTab);
     tab->setPositionY(kPanelY);
     drawer_.emplace(slider, picture, tab);
+}
+
+void MainLayer::changeCannonSp(int type) {
+    panel_.showCannon(type, getStringByScore(bossRules::cannonDamage(footerRules::levelOfCannonType(type))));
+}
+
+std::string MainLayer::getStringByScore(std::int64_t value) {
+    return Game::getStringByComment(value);
 }
 
 void MainLayer::setEnableMenu(bool close) {

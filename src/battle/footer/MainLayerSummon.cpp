@@ -96,6 +96,10 @@ void MainLayer::addCannonFire() {
     effect_.play(summon::currentKind(), scenery_.size().height * 1.5f + 20);
 }
 
+void MainLayer::removeSpriteCallback(Node& sprite) {
+    sprite.removeFromParent();
+}
+
 void MainLayer::disableCannonCallback(bool crystal) {
     if (powerBar_.isCharged()) {
         status = Status::chargeLeft;

@@ -7,8 +7,6 @@
 #include "app/Game.h"
 #include "app/LocaleManager.h"
 #include "battle/SummonKind.h"
-#include "battle/boss/BossRules.h"
-#include "battle/footer/FooterRules.h"
 #include "engine/text/DigitLabel.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Menu.h"
@@ -92,7 +90,7 @@ void SummonPanel::addKnights(Node& parent, const Node& addButton) {
     addLine("TEXT_DEFENSE_KNIGHT_DESC_3", game.labelFont, 18, -16);
 }
 
-void SummonPanel::showCannon(int type) {
+void SummonPanel::showCannon(int type, std::string_view damage) {
     // With nothing left to buy, the two pictures close the gap that the button leaves.
     const bool last = type == summon::kCannonTypeCount;
     const float closer = last ? 50 : 0;
@@ -104,7 +102,7 @@ void SummonPanel::showCannon(int type) {
     nextPicture_->setPosition({nextX_ - closer, kSummonsY});
 
     title_->setPicture(fmt::format("{}UI/menu_summon/ttl_summon_{:02}.png", Game::getInstance().languageDir, type));
-    damage_->setString(Game::getStringByComment(bossRules::cannonDamage(footerRules::levelOfCannonType(type))));
+    damage_->setString(damage);
     powerIcon_->setPositionX(damage_->getBoundingBox().left());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 
 #include "engine/Fwd.h"
 
@@ -14,7 +15,7 @@ public:
     /// `frame` is where the panel's picture lies in `parent`.
     void build(engine::Node& parent, engine::Rect frame, Callback onUpgrade, Callback onAddKnight);
 
-    void showCannon(int type);
+    void showCannon(int type, std::string_view damage);
     /// Costs next to nothing when the number is the same.
     void showKnights(int count);
 
