@@ -1,0 +1,151 @@
+#include <utility>
+
+#include "app/AudioManager.h"
+#include "app/BattleRecManager.h"
+#include "app/DataManager.h"
+#include "app/Game.h"
+#include "app/SoundNames.h"
+#include "app/StoreKeys.h"
+#include "battle/SummonKind.h"
+#include "battle/boss/BossAI.h"
+#include "battle/boss/BossHpFrame.h"
+#include "battle/boss/BossRules.h"
+#include "engine/action/Actions.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Saturate.h"
+#include "floors/FloorDamage.h"
+
+namespace quorvane {
+
+using namespace engine;
+
+namespace {
+
+Action flash() {
+    return sequence(tintTo(0.05f, colors::black), delay(0.09f), tintTo(0.01f, colors::white));
+}
+
+/// In shown hit points.
+std::int64_t altarDamage() {
+    return bossRules::cannonDamage(Game::getInstance().jobLevel[0]);
+}
+
+std::int64_t cannonHitDamage(std::int64_t maxHp) {
+    if (summon::casinoSummons() > 0) return bossRules::casinoDamage(maxHp);
+    if (Game::getInstance().crystalSummonActive) return bossRules::crystalDamage(maxHp);
+    return altarDamage() * kTenths;
+}
+
+/// Uses up the crystal or casino summon, if it was one, and answers its damage.
+std::optional<std::int64_t> spendSpecialSummon(std::int64_t maxHp) {
+    if (std::exchange(Game::getInstance().crystalSummonActive, false)) return bossRules::crystalDamage(maxHp);
+    const int waiting = summon::casinoSummons();
+    if (waiting <= 0) return std::nullopt;
+    DataManager::getInstance().saveData(keys::kCasinoSummons, waiting - 1);
+    return bossRules::casinoDamage(maxHp);
+}
+
+void payAndStore(std::int64_t coins) {
+    Game& game = Game::getInstance();
+    game.addCoin(coins);
+    DataManager::getInstance().saveData(keys::kCoins, game.coins);
+    DataManager::getInstance().saveData(keys::kTotalCoins, game.totalCoins);
+}
+
+}  // namespace
+
+bool BossAI::cannonAttack() {
+    scrollToBossPending = true;
+    const bool survives = hp > 0;
+    if (!survives) beginDying();
+
+    // The casino's reaper strikes once, the other spirits in a volley.
+    const int flashes = summon::currentKind() == summon::kCasino ? 1 : 9;
+    bossSprite->run(sequence(delay(0.85f), repeat(flash(), flashes)));
+    bossSprite->run(after(1, [this, survives] { cannonAddCoinCallBack(survives); }));
+
+    if (survives) {
+        getAttack(cannonHitDamage(maxHp));
+    } else {
+        explode(static_cast<float>(Game::getInstance().enabledFloors - 1) * 0.05f + 0.5f + 1.4f);
+    }
+    return survives;
+}
+
+bool BossAI::crystalAttack() {
+    scrollToBossPending = true;
+    Game& game = Game::getInstance();
+    if (hp > 0) {
+        game.screenShakeTime = 0.3f;
+        bossSprite->run(sequence(call([this] { cannonAddCoinCallBack(true); }), flash()));
+        getAttack(bossRules::crystalDamage(maxHp));
+        return true;
+    }
+
+    beginDying();
+    game.screenShakeTime = 0.6f;
+    bossSprite->run(sequence(call([this] { cannonAddCoinCallBack(false); }), easeSineOut(fadeOut(2))));
+    explode(0);
+    blast_();
+    return false;
+}
+
+void BossAI::beginDying() {
+    dying = true;
+    killHitPending = true;
+    shadowSprite->stopAllActions();
+    bossSprite->stopAllActions();
+}
+
+void BossAI::explode(float wait) {
+    const auto explosion = bossSprite->add(createExplosion(), bossSprite->getContentSize().center());
+    explosion->setScale(0);
+    explosion->run(sequence(delay(wait), easeInOut(scaleTo(0.5f, 2), 3),
+                            AudioManager::getInstance().playSfxWithAction(sfx::kExplosionBig),
+                            call([this] { removeAllCallBack(); })));
+}
+
+/// A hit pays its damage; a kill pays the level's reward, or ten times the damage of a special summon.
+void BossAI::cannonAddCoinCallBack(bool hitPayout) {
+    const std::optional<std::int64_t> special = spendSpecialSummon(maxHp);
+    std::int64_t paid = 0;
+    if (hitPayout) {
+        paid = special.value_or(altarDamage() * kTenths);
+        hpFrame->floatSummonDamage(special.value_or(altarDamage()), bossSprite->getBoundingBox().size.height);
+    } else {
+        paid = saturatingMultiply(special.value_or(bossRules::killReward(level)), kTenths);
+    }
+    hpChange = -paid;
+    Game::getInstance().addCoin(paid);
+    DataManager::getInstance().addToCounter(keys::kSummonCoins, paid);
+}
+
+void BossAI::removeAllCallBack() {
+    dead = true;
+    BattleRecManager& records = BattleRecManager::getInstance();
+    records.addRec(type, wallclock::now());
+    records.saveData();
+
+    removeAllEnemies();
+    for (const auto& sprite : {bossSprite, shadowSprite, regenEffect}) sprite->removeFromParent();
+}
+
+void BossAI::pressShareAddRecoveryPoint() {
+    const Game& game = Game::getInstance();
+    const bossRules::ShareReward reward = bossRules::shareReward(game.battlePower, game.morale);
+    hpChange = reward.reported;
+    payAndStore(reward.coins);
+}
+
+void BossAI::pressRateNow() {
+    constexpr std::int64_t kRatingReward = 200'000;
+    hpChange = -kRatingReward;
+    payAndStore(kRatingReward);
+}
+
+void BossAI::getCoinByUnit(std::int64_t amount) {
+    hpChange = saturatingSubtract(0, amount);
+    Game::getInstance().addCoin(saturatingMultiply(amount, kTenths));
+}
+
+}  // namespace quorvane

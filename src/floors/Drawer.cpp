@@ -1,0 +1,92 @@
+#include "floors/Drawer.h"
+
+#include <cmath>
+#include <utility>
+
+#include "app/AudioManager.h"
+#include "app/Game.h"
+#include "app/SoundNames.h"
+#include "engine/action/Actions.h"
+#include "engine/scene/Sprite.h"
+#include "floors/Tower.h"
+
+namespace quorvane {
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kShutTab = "UI/btn_open.png";
+constexpr const char* kOpenTab = "UI/btn_return.png";
+
+Action glideTo(Vec2 position) {
+    return easeInOut(moveTo(0.5f, position), 3);
+}
+
+}  // namespace
+
+Handle<Sprite> Drawer::createTab() {
+    auto tab = Sprite::create(kShutTab);
+    tab->setPositionX(Game::SCREEN_SIZE.width - tab->width() / 2);
+    return tab;
+}
+
+Drawer::Drawer(Handle<Node> slider, Handle<Node> panel, Handle<Sprite> tab)
+    : slider_(std::move(slider)), panel_(std::move(panel)), tab_(std::move(tab)) {}
+
+void Drawer::slide(bool close, std::function<void()> done) {
+    if (open_ == close) AudioManager::getInstance().playSfx(close ? sfx::kCloseButton : sfx::kNormalButton);
+    open_ = !close;
+
+    const float x = close ? 0 : -kTravel;
+    slider_->stopAllActions();
+    slider_->run(sequence(glideTo({x, 0}), call(std::move(done))));
+    tab_->stopAllActions();
+    tab_->run(glideTo({tabX(x), tab_->getPositionY()}));
+    tab_->setPicture(close ? kShutTab : kOpenTab);
+}
+
+void Drawer::press(Vec2 point, float offsetY) {
+    if (!tab_->isVisible() || tab_->hasRunningActions()) return;
+
+    const Vec2 panelCenter = panel_->getPosition() + Vec2(slider_->getPositionX(), 0);
+    if (tower::isTouched(*tab_, point, offsetY)) {
+        dragMode = Grip::tab;
+        pressPoint = point;
+    } else if (dragMode == Grip::none &&
+               tower::isWithinReach(point, panelCenter, tower::fingerReach(*panel_), offsetY)) {
+        dragMode = Grip::panel;
+        pressPoint = point;
+    }
+}
+
+void Drawer::drag(Vec2 point) {
+    const float dx = point.x - pressPoint.x;
+    if (dragMode == Grip::none || dx > kTravel) return;
+
+    const float x = (open_ ? -kTravel : 0) + dx;
+    slider_->setPosition({x, 0});
+    tab_->setPositionX(tabX(x));
+}
+
+std::optional<bool> Drawer::release(Vec2 point) {
+    const Grip grip = std::exchange(dragMode, Grip::none);
+    if (grip == Grip::none) return std::nullopt;
+
+    const Vec2 moved = point - pressPoint;
+    const Size band = tower::fingerReach(*tab_);
+    if (std::abs(moved.y) < band.height) {
+        const bool tappedTab = grip == Grip::tab && std::abs(moved.x) < band.width;
+        return tappedTab ? open_ : moved.x > 0;
+    }
+
+    // The finger has strayed, so the nearer end wins.
+    const float beyondHalfway = slider_->getPositionX() + kTravel / 2;
+    return beyondHalfway == 0 ? !open_ : beyondHalfway > 0;
+}
+
+float Drawer::tabX(float sliderX) const {
+    return Game::SCREEN_SIZE.width - tab_->width() / 2 + sliderX;
+}
+
+}  // namespace quorvane

@@ -1,0 +1,101 @@
+#include "floors/FloorDamage.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+#include <utility>
+
+#include "app/AudioManager.h"
+#include "app/Game.h"
+#include "app/SoundNames.h"
+#include "engine/action/Actions.h"
+#include "engine/base/Random.h"
+#include "engine/base/Saturate.h"
+#include "engine/scene/Sprite.h"
+#include "floors/Tower.h"
+
+namespace quorvane {
+
+using namespace engine;
+
+namespace {
+
+constexpr int kExplosionCount = 5, kCaptionCount = 6;
+constexpr int kPlateZ = 0, kExplosionZ = 501, kLowestCaptionZ = 10500;
+/// A finger that strays further up or down is scrolling.
+constexpr float kTapSlack = 20;
+
+}  // namespace
+
+Handle<Sprite> createExplosion() {
+    return Sprite::create(fmt::format("effects/Cannoneffects/explosion{:02}.png", rng::below(2) + 1));
+}
+
+FloorDamage::FloorDamage(Handle<Node> effects, float y) : effectsNode(std::move(effects)), y_(y) {}
+
+void FloorDamage::show(bool withSound) {
+    clear();
+    addExplosions(withSound);
+    addCaptions();
+    damagePlate = effectsNode->add(Sprite::create("UI/bg_dameged.png"), {Game::SCREEN_CENTER.x, y_ - 60}, kPlateZ);
+}
+
+void FloorDamage::clear() {
+    effectsNode->removeAllChildren();
+    damagePlate = nullptr;
+}
+
+void FloorDamage::addExplosions(bool withSound) {
+    const Action bang = withSound ? AudioManager::getInstance().playSfxWithAction(sfx::kExplosionSmall) : Action();
+    const Action burst = sequence(bang, spawn(fadeIn(0.3f), easeInOut(scaleTo(0.7f, 1), 3)), fadeOut(0.2f));
+    for (int i = 0; i < kExplosionCount; ++i) {
+        const auto explosion = createExplosion();
+        effectsNode->add(explosion, {Game::SCREEN_CENTER.x - 250 + 50 * rng::below(10), y_}, kExplosionZ);
+        explosion->setOpacity(0);
+        explosion->setScale(0.3f);
+        explosion->run(sequence(delay(0.2f * i), burst));
+    }
+}
+
+void FloorDamage::addCaptions() {
+    const Animation cry = Animation::numbered("UI/txt_dameged/txt_dameged_{:02}.png", 1, 9, 0.25f);
+    const Action showOnce = sequence(fadeIn(0), animate(cry), fadeOut(0.5f));
+    for (int i = 0; i < kCaptionCount; ++i) {
+        const bool left = rng::below(2) == 1;
+        const int fromCenter = 100 + 30 * rng::below(5);
+        const float y = y_ - 40 + 20 * rng::below(5);
+        const Vec2 position{Game::SCREEN_CENTER.x + (left ? -fromCenter : fromCenter), y};
+        const auto caption =
+            effectsNode->add(Sprite::create(cry.frames.front()), position, saturate<int>(kLowestCaptionZ - y));
+        caption->setOpacity(0);
+        caption->run(repeatForever(sequence(delay(0.5f * i), showOnce)));
+    }
+}
+
+void FloorDamage::press(Vec2 point, float offsetY) {
+    if (!damagePlate || !tower::isTouched(*damagePlate, point, offsetY)) return;
+    platePressed = true;
+    pressPoint = point;
+}
+
+void FloorDamage::drag(Vec2 point) {
+    if (std::abs(point.y - pressPoint.y) > kTapSlack) platePressed = false;
+}
+
+bool FloorDamage::release(Vec2 point) {
+    return std::exchange(platePressed, false) && std::abs(point.y - pressPoint.y) < kTapSlack;
+}
+
+void FloorDamage::smokeAnCallback(Sprite& sprite) {
+    const Vec2 source = sprite.getPosition();
+    const Action rise = spawn(moveTo(1.5f, source + Vec2(10, 90)), fadeIn(0.3f), scaleTo(1.5f, 1));
+    const Action thinOut = spawn(fadeOut(0.5f), scaleTo(0.5f, 0.5f));
+    sprite.run(repeatForever(sequence(rise, thinOut, scaleTo(0, 0), moveTo(0.3f, source))));
+}
+
+void FloorDamage::fireAnCallback(Sprite& sprite, int type) {
+    const std::string pattern = fmt::format("effects/Fireballs/fire{}_{{:02}}.png", type);
+    sprite.run(repeatForever(animate(Animation::numbered(pattern, 1, 3, 0.2f))));
+}
+
+}  // namespace quorvane
