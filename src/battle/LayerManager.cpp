@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "ads/AdsManager.h"
 #include "app/DataManager.h"
 #include "app/Game.h"
 #include "app/MainScreen.h"
@@ -48,7 +49,7 @@ void LayerManager::addLayerByScene(Handle<Node> node) {
     const Game& game = Game::getInstance();
     battleNode = std::move(node);
     mainLayer->init(*battleNode);
-    for (int number = 1; Floor& floor : floors_) floor.init(*battleNode, number++);
+    for (int number = 1; Floor & floor : floors_) floor.init(*battleNode, number++);
     level10.init(*battleNode, kFloorCount);
     addBossByLv(game.bossLevel);
     specialUnitManager->init(*battleNode);
@@ -145,8 +146,7 @@ void LayerManager::followTutorial() {
         case tutorial::kFarewell:
             if (!std::exchange(tutorialFinishHandled, true)) finishTutorial();
             break;
-        default:
-            break;
+        default: break;
     }
 }
 
@@ -157,7 +157,7 @@ void LayerManager::finishTutorial() {
     battleNode->run(after(kAfterTutorialSeconds, [] {
         MainScreen::getInstance()->checkDailyReward();
         MainScreen::getInstance()->prepareDialogAds();
-        // TODO(wire): AdsManager::getInstance().showBanner(0);
+        AdsManager::getInstance().showBanner(0);
     }));
 }
 
