@@ -20,7 +20,7 @@ using namespace engine;
 
 namespace {
 
-constexpr int kWarningZ = 500;
+constexpr int kPlinthZ = 1, kWarningZ = 500;
 /// What the banner takes of the screen below the field, and the header above it.
 constexpr float kBannerHeight = 55, kHeaderHeight = 140;
 constexpr float kKillScreenDelay = 1;
@@ -42,6 +42,7 @@ void GameNode::init() {
     layerManager->addLayerByScene(battleNode);
     scenery_->ShowBG(Scenery::backgroundOf(Game::getInstance().bossType));
     createScrollView();
+    addPlinth();
     layerManager->addScrollViewForPos(scrollView);
 }
 
@@ -67,6 +68,12 @@ void GameNode::createScrollView() {
     scrollView->setDelegate(this);
     scrollView->addTouchableLayer(MainScreen::getInstance());
     scrollView->getContainer().addChild(battleNode);
+}
+
+/// Dresses the strip under the field, which the banner does not always cover.
+void GameNode::addPlinth() {
+    const Vec2 fieldBottom{Game::SCREEN_CENTER.x, scrollView->getPositionY()};
+    baseNode->add(Sprite::create("BG/field_plinth.png"), fieldBottom, kPlinthZ)->setAnchorPoint(anchors::top);
 }
 
 void GameNode::fitScrollViewToTower() {

@@ -55,6 +55,7 @@ private:
     void addCasinoButton();
     void addWarningEffect();
     void createScrollView();
+    void addPlinth();
     void fitScrollViewToTower();
     void bringNextBoss();
     void celebrateKill();
