@@ -83,6 +83,8 @@ public:
     bool isFireEnemy() const;
     /// Its y is the lowest fireball's, less half the screen; (0, 0) without one.
     engine::Vec2 myEnemyPoint() const;
+    /// Where on the screen a fireball is; without one, the boss.
+    engine::Vec2 fireballOnScreen() const;
     /// Where a fireball was shot down, once; otherwise (0, 0).
     engine::Vec2 getEnemyPoint();
     /// Sends a knight at the slot's fireball, if that is still high enough above `target`.

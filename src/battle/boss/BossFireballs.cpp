@@ -220,6 +220,13 @@ Vec2 BossAI::myEnemyPoint() const {
     return {0, lowest ? *lowest - Game::SCREEN_CENTER.y : 0};
 }
 
+Vec2 BossAI::fireballOnScreen() const {
+    for (const Fireball& fireball : fireballs) {
+        if (fireball.sprite) return attackLayer->convertToWorldSpace(fireball.sprite->getPosition());
+    }
+    return attackLayer->convertToWorldSpace(getPosition());
+}
+
 Vec2 BossAI::getEnemyPoint() {
     return std::exchange(enemyPoint, {});
 }

@@ -44,7 +44,7 @@ Vec2 buyButton() {
 }
 
 Vec2 fireball() {
-    return Game::SCREEN_CENTER;
+    return LayerManager::getInstance()->boss->fireballOnScreen();
 }
 
 }  // namespace

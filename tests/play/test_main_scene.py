@@ -1,0 +1,38 @@
+"""The header and the buttons around the field."""
+from play.driver import PlayTest, veteran
+
+
+class MainScene(PlayTest):
+    def test_the_sound_button_silences_the_game_for_good_and_brings_the_music_back(self):
+        game = self.start(veteran())
+        game.wait(2)
+        music = game.hears("BGM")
+        self.assertTrue(music)
+        game.tap("btn_sound_on.png")
+        self.assertEqual(game.hears(), [])
+        game.restart().reach_main_scene()
+        self.assertEqual(game.hears(), [])
+        game.tap("btn_sound_off.png")
+        self.assertEqual([sound["path"] for sound in game.hears("BGM")], [sound["path"] for sound in music])
+
+    def test_the_scroll_buttons_lead_to_either_end_of_the_tower(self):
+        game = self.start(veteran(level=6))
+        for button, other in (("back_top.png", "back_footer.png"), ("back_footer.png", "back_top.png")):
+            game.tap(button)
+            game.wait(2)
+            self.assertFalse(game.sees(button))
+            self.assertTrue(game.sees(other))
+
+    def test_the_warning_leads_to_the_fireball(self):
+        game = self.start(veteran(level=8))
+        game.tap(game.wait_until(lambda: game.sees("txt_emergency"), 130, 0.5))
+        game.wait_until(lambda: game.sees("fireball"), 3)
+
+    def test_the_longest_balance_stays_on_its_plate(self):
+        game = self.start(veteran(coins=9 * 10**17))
+        self.assertLessEqual(game.reads("900,000,000,000,0")["w"], 356)
+
+    def test_the_power_digits_take_the_colour_of_the_morale(self):
+        for morale, colour in ((80, "gray"), (130, "white"), (140, "green")):
+            with self.subTest(morale):
+                self.assertTrue(self.start(veteran(MY_MORALE_SPEED=morale)).sees(f"num_text_{colour}_second"))

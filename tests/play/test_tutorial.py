@@ -1,0 +1,69 @@
+"""From the first launch to the end of the tutorial, by taps alone."""
+from play.driver import LANGUAGES, PHONE, TABLET, TALL_PHONE, PlayTest, newcomer
+from play.tutorial import FINISHED, play_tutorial
+
+GIFT = 2000
+# Where a restart resumes: the last status that was stored.
+RESUMES_AT = (0, 3, 4, 7, 8, 9, 10, 12, 13, 14, 15, 16, FINISHED)
+
+
+class Tutorial(PlayTest):
+    def assert_finished_properly(self, game):
+        """One boss beaten, one swordsman hired, his floor mended, and the game in the player's hands."""
+        game.wait(2)
+        state = game.state
+        self.assertEqual(
+            (state["tutorialStatus"], state["bossLevel"], state["enabledFloors"], state["jobLevel"][1]), (FINISHED, 2, 2, 1))
+        self.assertFalse(any(state["categoryDisabled"]) or state["inputLocked"] or game.sees("tap_finger"))
+        self.assertTrue(game.sees("btn_play_record"))
+        self.assertGreaterEqual(state["coins"], 0)
+
+    def test_from_an_empty_save_in_every_language_and_on_every_screen(self):
+        for language, size in zip(LANGUAGES, (PHONE, TALL_PHONE, TABLET, PHONE)):
+            with self.subTest(language=language, size=size):
+                game = self.launch(size=size)
+                statuses = set()
+                play_tutorial(game, language, after_each_turn=lambda: statuses.add(game.state["tutorialStatus"]))
+                self.assertLessEqual(set(range(24)), statuses)
+                self.assertEqual(game.stored("KEY_LANGUAGE"), str(LANGUAGES[language]))
+                self.assert_finished_properly(game)
+
+    def test_a_crash_at_any_status_resumes_at_the_last_stored_one(self):
+        for status in range(1, FINISHED):
+            with self.subTest(status=status):
+                game = play_tutorial(self.start(newcomer()), until=status)
+                game.wait(0.3)
+                reached = game.state["tutorialStatus"]
+                game.restart("crash").wait(1)
+                self.assertEqual(game.state["tutorialStatus"], max(s for s in RESUMES_AT if s <= reached))
+                self.assert_finished_properly(play_tutorial(game))
+
+    def test_it_survives_being_interrupted_at_any_moment(self):
+        interruptions = {"crash": lambda game: game.restart("crash"), "absence": lambda game: game.away(600)}
+        turns = []
+        play_tutorial(self.start(newcomer()), after_each_turn=lambda: turns.append(None))
+        for name, interrupt in interruptions.items():
+            for moment in range(1, len(turns), 5):
+                with self.subTest(name, turn=moment):
+                    game = self.start(newcomer())
+                    countdown = iter(range(moment, -2000, -1))
+                    play_tutorial(game, after_each_turn=lambda: next(countdown) or interrupt(game))
+                    self.assert_finished_properly(game)
+                    game.end()
+
+    def test_the_gift_is_paid_once_and_kept(self):
+        game = play_tutorial(self.start(newcomer()), until=8)
+        game.wait_until(lambda: game.scene == "KillBossScene" or game.sees("assistant_dialog"))
+        totals = []
+        play_tutorial(game, until=9, after_each_turn=lambda: totals.append(game.state["totalCoins"]))
+        self.assertAlmostEqual(totals[-1] - totals[-2], GIFT, delta=GIFT / 10)
+        game.restart("crash").reach_main_scene().wait(3)
+        self.assertAlmostEqual(game.state["totalCoins"], totals[-1], delta=GIFT / 2)
+
+    def test_wild_tapping_cannot_derail_it(self):
+        for seed in range(1, 7):
+            with self.subTest(seed=seed):
+                game = self.start(newcomer(), seed=seed)
+                for status in (3, 7, 9, 12, 14, 16):
+                    play_tutorial(game, until=status).do("monkey", 6)
+                self.assertEqual(play_tutorial(game).state["tutorialStatus"], FINISHED)
