@@ -3,6 +3,8 @@
 #include <chrono>
 
 #include "app/Game.h"
+#include "battle/LayerManager.h"
+#include "battle/boss/BossAI.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Missing.h"
@@ -24,7 +26,9 @@ std::optional<std::string> sceneName() {
 }
 
 std::optional<std::int64_t> bossHp() {
-    return std::nullopt;  // TODO(wire): battle: LayerManager::getInstance()->boss->nowBossHp() when there is one
+    const LayerManager* battle = LayerManager::getInstance();
+    if (!battle) return std::nullopt;
+    return battle->boss->nowBossHp();
 }
 
 JsonWriter gameState() {

@@ -1,11 +1,10 @@
 #include "scenes/main/BossHpDisplay.h"
 
 #include "app/Game.h"
+#include "battle/boss/BossHpFrame.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Saturate.h"
 #include "engine/text/DigitLabel.h"
-#include "engine/text/Label.h"
-#include "engine/ui/ProgressBar.h"
 #include "scenes/main/ZOrder.h"
 
 namespace quorvane {
@@ -14,16 +13,7 @@ using namespace engine;
 
 namespace {
 
-constexpr const char* kFrame = "UI/monster_hp_frame.png";
-constexpr float kFramePadding = 16;
-constexpr float kFloatingX = 100;
-
-Handle<Label> makeText(std::string_view text, Vec2 anchor) {
-    auto label = Label::create(text, Game::getInstance().boldFont, 20);
-    label->setColor({210, 248, 255});
-    label->setAnchorPoint(anchor);
-    return label;
-}
+constexpr float kFloatingX = 100, kFloatingDrop = 23;
 
 Action sinkAndVanish() {
     return sequence(easeInOut(moveBy(0.5f, {0, -40}), 0.8f), fadeOut(0.5f), removeSelf());
@@ -32,46 +22,19 @@ Action sinkAndVanish() {
 }  // namespace
 
 BossHpDisplay::BossHpDisplay(Node& scene, const Rect& header)
-    : scene_(scene),
-      hpFrame(scene.add(Sprite::create(kFrame), mainZ::kHpFrame)),
-      hpBar(scene.add(ProgressBar::create("UI/monster_hp_bar.png"), mainZ::kHpBar)),
-      hpCaption(hpFrame->add(makeText("HP:", anchors::right))),
-      hpValueLabel(hpFrame->add(makeText("0", anchors::left))) {
-    const Vec2 top{header.center().x - 2, header.bottom()};
-    hpFrame->setPosition(top - Vec2(0, hpFrame->height() / 2));
-    hpBar->setPosition(top - Vec2(0, hpBar->height() / 2 + 9));
-    hpBar->setPercentage(100);
+    : scene_(scene), top_(header.center().x - 2, header.bottom()) {}
 
-    valueLeft_ = (hpBar->width() - hpValueLabel->width()) / 2;
-    hpCaption->setPositionY(hpFrame->height() - hpCaption->height() - 10);
-    hpValueLabel->setPositionY(hpCaption->getPositionY());
-}
-
-void BossHpDisplay::show(std::int64_t hp, std::int64_t maxHp) {
-    hpBar->setPercentage(static_cast<float>(hp) / static_cast<float>(maxHp) * 100);
-    if (hp == shownHp_) return;
-    if (!shownHp_ || (hp > 0) != (*shownHp_ > 0)) showFrame(hp > 0);
-    showNumber(hp);
-    shownHp_ = hp;
-}
-
-void BossHpDisplay::showFrame(bool alive) {
-    hpCaption->setVisible(alive);
-    hpValueLabel->setVisible(alive);
-    hpFrame->setPicture(alive ? kFrame : Game::getInstance().languageDir + "UI/monster_kill_chance_frame.png");
-}
-
-void BossHpDisplay::showNumber(std::int64_t hp) {
-    constexpr float kCaptionGap = 6;
-    hpValueLabel->setString(Game::getStringByComment(saturate(static_cast<float>(hp) / kTenths)));
-    const float left = std::min(valueLeft_, hpFrame->width() - kFramePadding - hpValueLabel->width());
-    hpValueLabel->setPositionX(left);
-    hpCaption->setPositionX(left - kCaptionGap);
-}
-
-void BossHpDisplay::setVisible(bool visible) {
+void BossHpDisplay::show(std::int64_t hp, std::int64_t maxHp, bool visible) {
+    if (!hpFrame || maxHp != maxHp_) {
+        if (hpFrame) hpFrame->removeFromParent();
+        maxHp_ = maxHp;
+        hpFrame = scene_.add(std::make_shared<BossHpFrame>(hp, maxHp), top_, mainZ::kHpFrame);
+        hpFrame->setAnchorPoint(anchors::top);
+    }
     hpFrame->setVisible(visible);
-    hpBar->setVisible(visible);
+    if (!visible) return;
+    hpFrame->showHp(saturate(static_cast<float>(hp)));
+    hpFrame->showKillChance(hp <= 0);
 }
 
 void BossHpDisplay::floatHealing(std::int64_t amount) {
@@ -89,7 +52,7 @@ void BossHpDisplay::floatDamage(std::int64_t amount) {
 }
 
 Handle<DigitLabel> BossHpDisplay::addFloatingNumber(std::string_view text, std::string_view strip) {
-    return scene_.add(DigitLabel::create(text, strip, {20, 26}, ','), {kFloatingX, hpBar->getPositionY()},
+    return scene_.add(DigitLabel::create(text, strip, {20, 26}, ','), {kFloatingX, top_.y - kFloatingDrop},
                       mainZ::kFloatingNumbers);
 }
 

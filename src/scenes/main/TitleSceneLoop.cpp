@@ -138,8 +138,7 @@ void TitleScene::bossHpProress() {
         if (paid > 0 && boss().nowBossHp() > 0) hpDisplay->floatDamage(paid);
     }
 
-    hpDisplay->show(boss().nowBossHp(), boss().nowBossMaxHp());
-    hpDisplay->setVisible(isScrolledAwayFromTop() && !isFieldCovered());
+    hpDisplay->show(boss().nowBossHp(), boss().nowBossMaxHp(), isScrolledAwayFromTop() && !isFieldCovered());
 }
 
 void TitleScene::answerBossRequests() {

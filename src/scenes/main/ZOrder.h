@@ -6,7 +6,7 @@ namespace quorvane::mainZ {
 inline constexpr int kField = 0, kCasino = 0;
 
 inline constexpr int kHeader = 1, kHpFrame = 1;
-inline constexpr int kHeaderGlow = 2, kUnderPowered = 2, kHpBar = 2;
+inline constexpr int kHeaderGlow = 2, kUnderPowered = 2;
 inline constexpr int kHeaderNumbers = 3;
 inline constexpr int kMorale = 6;
 

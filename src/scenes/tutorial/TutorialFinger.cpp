@@ -36,7 +36,7 @@ Vec2 hireButton() {
 }
 
 Vec2 damagePlate() {
-    return onField(248, 593);
+    return onField(248, 612);
 }
 
 Vec2 buyButton() {
