@@ -9,7 +9,7 @@ from pictures.interface.letters import caption, lettered
 from pictures.pixelkit import Canvas, colour, dither
 from pictures.words import ENGLISH, JAPANESE, LANGUAGES, SIMPLIFIED, TRADITIONAL
 
-_COVER_SIZE = 340, 700
+_COVER_SIZE = (450, 720)  # wider than a tablet, taller than a tall phone
 _LANGUAGE_BUTTONS = {"jp": JAPANESE, "simple": SIMPLIFIED, "original": TRADITIONAL, "english": ENGLISH}
 
 
