@@ -11,9 +11,9 @@ using namespace engine;
 
 namespace {
 
-constexpr float kFontSize = 20;
-constexpr float kLinePitch = 36;
-constexpr float kGapUnderPicture = 44;
+constexpr float kFontSize = 24;
+constexpr float kLinePitch = 40;
+constexpr float kGapUnderPicture = 48;
 constexpr Color kInk{213, 242, 246};
 constexpr int kTextZ = 1;
 
