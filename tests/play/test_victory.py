@@ -3,6 +3,7 @@ from driver import HOUR, NOON, PlayTest, veteran
 
 ALTAR = 320, 272
 CLOSE, SHARE, SCREENSHOT = "UI/btn_close.png", "UI/btn_share_win.png", "UI/btn_screenshot.png"
+BADGE = "UI/btn_screenshot_bonus.png"
 DARK_LORD, LAST_DARK_LORD = dict(level=10, boss=10), dict(level=20, boss=15)
 
 
@@ -28,8 +29,9 @@ def share(game, button):
     return game.state["coins"] - before
 
 
-def block_screenshots(game):
-    (game.data_dir / "screenshot.png").mkdir()
+def music(game):
+    (track,) = game.hears("BGM/")
+    return track["path"]
 
 
 def story_pictures(game):
@@ -42,3 +44,140 @@ class Victory(PlayTest):
         second = game.state["battlePower"] * 15
         self.assertGreater(second, 0)
         self.assertAlmostEqual(gained, times * 100 * second, delta=2 * second)
+
+    def test_the_kill_screen_counts_from_the_kill_before(self):
+        game = win(self.start(about_to_win(
+            5, TOTAL_CASUALTIES_IN_THIS_BATTLE=9000, OLD_TOTAL_CASUALTIES_IN_THIS_BATTLE=4000,
+            TOTAL_CANNON_ATTACK_IN_THIS_BATTLE=30, OLD_TOTAL_CANNON_ATTACK_IN_THIS_BATTLE=28,
+            OLD_BATTLE_FINISH_TIME=NOON - 101 * HOUR - 120)))
+        rows = {left["text"]: right["text"] for left in game.texts() for right in game.texts()
+                if left["y"] == right["y"] and left["x"] < right["x"]}
+        self.assertEqual(rows["Boss defeated"], "Cerberus")
+        self.assertEqual(rows["Spirits summoned"], "3")
+        self.assertRegex(rows["Soldiers fallen"], r"^5,0\d\d$")
+        self.assertRegex(rows["Battle time"], r"^101:02:\d\d$")
+
+        fanfare = music(game)
+        game.wait(11)
+        self.assertEqual(music(game), fanfare)
+        game.wait(1)
+        self.assertNotEqual(music(game), fanfare)
+
+        game.tap(CLOSE)
+        self.assertEqual(game.scene, "TitleScene")
+        self.assertEqual(game.stored("OLD_TOTAL_CANNON_ATTACK_IN_THIS_BATTLE"), "31")
+        self.assertAlmostEqual(int(game.stored("OLD_BATTLE_FINISH_TIME")), game.state["clock"], delta=1)
+        self.assertIsNone(game.sees("UI/Review/"))
+        self.assertEqual(game.state["dailyRewardState"], [2] + [0] * 9, "coming back is no new day")
+
+    def test_sharing_a_victory_leaves_the_screen_and_pays(self):
+        game = win(self.start(about_to_win()))
+        self.assert_bonus(game, share(game, SHARE))
+        self.assertEqual(game.scene, "TitleScene")
+        self.assertEqual(len(list(game.data_dir.glob("screenshots/*.png"))), 1)
+
+    def test_share_and_close_together_lead_to_one_ending(self):
+        game = win(self.start(about_to_win(**DARK_LORD)))
+        close = game.sees(CLOSE)
+        game.tap(SHARE)
+        game.tap(close)
+        game.wait(1)
+        if game.sees("desktop/panel.png"):
+            game.tap(320, 568)
+        game.tap("UI/btn_skip.png")
+        self.assertEqual(game.scene, "TitleScene")
+
+    def test_a_screenshot_pays_once_an_hour(self):
+        game = self.start(veteran(MY_MORALE_SPEED=150))
+        self.assert_bonus(game, share(game, SCREENSHOT))
+        game.restart(later=HOUR - 60).reach_main_scene()
+        self.assertIsNone(game.sees(BADGE))
+        self.assert_bonus(game, share(game, SCREENSHOT), times=0)
+        game.wait_until(lambda: game.sees(BADGE), 60, step=5)
+
+    def test_a_failed_capture_pays_nothing_and_locks_nothing(self):
+        game = self.start(about_to_win())
+        obstacle = game.data_dir / "screenshot.png"
+        obstacle.mkdir()
+        game.tap(SCREENSHOT)
+        game.wait(0.2)
+        self.assertFalse(game.state["inputLocked"])
+
+        win(game).tap(SHARE)
+        game.wait(0.2)
+        self.assertEqual(game.scene, "KillBossScene")
+        obstacle.rmdir()
+        self.assert_bonus(game, share(game, SHARE))
+        self.assertIsNone(game.stored("KEY_SHARE_TIME"), "the failed screenshot was paid after all")
+
+    def test_the_second_kill_asks_for_a_review(self):
+        for button, pages in (("btn_review_off.png", 1), (CLOSE, 0)):
+            with self.subTest(button):
+                game = win(self.start(about_to_win(2), settings={"storeServer": "http://127.0.0.1:9"}))
+                game.tap(CLOSE)
+                game.wait(0.4)
+                game.tap(button)
+                self.assertIsNone(game.sees("UI/Review/"))
+                self.assertEqual(len(game.do("opened")["urls"]), pages)
+
+    def test_the_ranking_button_shows_the_rank_and_opens_the_leaderboard(self):
+        game = self.start(veteran())
+        button = game.sees("UI/ranking.png")
+        self.assertEqual([text["text"] for text in game.texts() if abs(text["y"] - button["y"]) < button["h"] / 2
+                          and abs(text["x"] - button["x"]) < button["w"] / 2], ["1"])
+        game.tap(button)
+        game.wait(0.3)
+        self.assertTrue(game.sees("desktop/panel.png"))
+
+
+class Endings(PlayTest):
+    def reach_ending(self, boss):
+        game = win(self.start(about_to_win(**boss)))
+        game.tap(CLOSE)
+        self.assertEqual(game.scene, "EndingScene")
+        return game
+
+    def assert_unlocked(self, game, achievement):
+        self.assertEqual(game.stored("KEY_ACH_MANAGER").split(",")[achievement][-1], "1")
+
+    def test_ending_a_tells_four_pages_and_waits_for_its_dialog(self):
+        game = self.reach_ending(DARK_LORD)
+        game.wait(10, 20)
+        for page, lines in enumerate((4, 4, 4, 5), 1):
+            self.assertEqual(story_pictures(game), [f"Ending/ed1_{page}.png"])
+            self.assertEqual(len(game.texts()), lines)
+            game.wait(12.3, 20)
+        self.assertTrue(game.reads("rare bosses"))
+        game.tap(CLOSE)
+        game.wait(0.5)
+        self.assertEqual(game.scene, "TitleScene")
+        self.assert_unlocked(game, 9)
+        self.assertFalse(game.stored("KEY_TRUE_ENDING"))
+
+    def test_ending_b_returns_by_itself_and_is_shown_once(self):
+        game = self.reach_ending(LAST_DARK_LORD)
+        for seconds, picture, lines in ((7, "ed2_1", 2), (9, "ed2_2_[1-4]", 2), (5, "ed2_2_15", 1)):
+            game.wait(seconds, 20)
+            self.assertRegex(" ".join(story_pictures(game)), rf"^Ending/{picture}\.png$")
+            self.assertEqual(len(game.texts()), lines)
+        game.wait(2.3)
+        self.assertEqual(game.scene, "EndingScene")
+        game.wait(0.4)
+        self.assertEqual(game.scene, "TitleScene")
+        self.assert_unlocked(game, 11)
+
+        again = about_to_win(**LAST_DARK_LORD, **{key: game.stored(key) for key in ("KEY_TRUE_ENDING", "KEY_BATTLE_REC")})
+        game = win(self.start(again))
+        game.tap(CLOSE)
+        self.assertEqual(game.scene, "TitleScene")
+
+    def test_either_ending_can_be_skipped_for_the_stage_music(self):
+        for boss in (DARK_LORD, LAST_DARK_LORD):
+            with self.subTest(boss):
+                game = self.reach_ending(boss)
+                game.wait(3)
+                theme, skip = music(game), game.sees("UI/btn_skip.png")
+                game.tap(skip)
+                game.tap(skip)
+                self.assertEqual(game.scene, "TitleScene")
+                self.assertNotEqual(music(game), theme)

@@ -123,6 +123,6 @@ def victory(language):
     ui = language + "UI/"
     yield ui + "ttl_victry.png", ribbon(204, 46, art=caption("victory", language, 27, 156))
     yield from button_pair(ui + "btn_share_win.png", ui + "btn_share_win_press.png", 160, 40, "blue",
-                           side_by_side(icons.camera(), caption("share", language, 20, 104)))
+                           side_by_side(icons.camera(), caption("share", language, 20, 84)))
     badge = put(put(blank(60, 40), burst(60, 40, "red"), 30, 20), icons.coin(), 30, 11)
     yield ui + "btn_crear_bonus_jp.png", put(badge, caption("bonus", language, 12, 56, tones=(5.4, 4.4)), 30, 25)

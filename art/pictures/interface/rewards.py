@@ -130,6 +130,14 @@ def offer_buttons(language):
     yield from button_pair(ui + "btn_review.png", ui + "btn_review_press.png", 184, 40, "leaf", review)
 
 
+def _ranking_plate():
+    """The game writes the rank on the dark strip, up to the star."""
+    strip = Canvas(44, 14)
+    strip.fill(strip.y >= 0, "navy", 1 - (strip.y < 1))
+    plate = put(put(slot(52, 64, "blue"), strip.image(outline=False), 26, 53), icons.star(11), 40, 53)
+    return put(plate, icons.trophy(28), 26, 19)
+
+
 @drawing(sheet="rewards", atlas="field", each=LANGUAGES)
 def field_shortcuts(language):
     ui = language + "UI/"
@@ -137,5 +145,4 @@ def field_shortcuts(language):
     yield ui + "btn_cosino.png", put(casino, caption("casino_sign", language, 17, 68, rim="red"), 34, 56)
     yield ui + "btn_field.png", button(
         88, 34, "blue", side_by_side(icons.arrow("left", 12), caption("back_to_field", language, 16, 60), gap=1))
-    ranking = put(slot(48, 48, "blue"), icons.trophy(28), 24, 19)
-    yield ui + "ranking.png", put(ranking, caption("ranking", language, 12, 44, ramp="bone"), 24, 38)
+    yield ui + "ranking.png", put(_ranking_plate(), caption("ranking", language, 12, 44, ramp="bone"), 26, 38)

@@ -23,7 +23,7 @@ constexpr Vec2 kFirstDay{-204, 220};  // from the middle of the window's lower e
 constexpr Vec2 kDayPitch{102, -140};
 constexpr float kCaptionRise = 80, kCaptionSize = 20;
 constexpr Size kDigitCell{22, 30};
-constexpr Color kLockedGrey{166, 166, 166};
+constexpr Color kLockedGrey{215, 215, 215};
 
 /// What follows "loginbonus" in the names of a day's pictures. Each row ends on a large day.
 std::string variant(int day, bool locked) {

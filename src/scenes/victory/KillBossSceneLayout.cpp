@@ -69,7 +69,7 @@ void KillBossScene::addButtons(Node& window) {
 void KillBossScene::addRows(Node& window) {
     const std::string& font = Game::getInstance().statFont;
     const auto values = summary_.rowValues();
-    Vec2 middle{window.width() / 2, window.height() - 150};
+    Vec2 middle{window.width() / 2, window.height() - 164};
     for (int row = 0; row < BattleSummary::kRows; ++row, middle.y -= kRowPitch) {
         const std::string title = LocaleManager::getInstance().getString("TEXT_KILL_BOSS_SCENE_DESC", {row});
         window.add(Label::create(title, font, kRowFontSize, kRowBox), middle - Vec2(45, 0));
