@@ -8,11 +8,13 @@ DARK_LORD, LAST_DARK_LORD = dict(level=10, boss=10), dict(level=20, boss=15)
 
 
 def about_to_win(level=4, boss=None, **more):
-    """The boss is down to its kill chance, and morale stands still at its top."""
-    return veteran(level, boss=boss or level, MY_MORALE_SPEED=150, **{f"MY_BOSS_HP_BY_LEVEL_[{level}]": 0}, **more)
+    """An army that wears the boss down at once. Morale stands still at its top."""
+    return veteran(level, boss=boss or level, units=(50_000,) * min(level, 9), MY_MORALE_SPEED=150,
+                   **{f"MY_BOSS_HP_BY_LEVEL_[{level}]": 10}, **more)
 
 
 def win(game):
+    game.wait_until(lambda: game.sees("kill_chance"))
     for _ in range(20):
         game.tap(*ALTAR)
     game.wait_until(lambda: game.scene == "KillBossScene")
@@ -30,7 +32,7 @@ def share(game, button):
 
 
 def music(game):
-    (track,) = game.hears("BGM/")
+    (track,) = game.hears("sounds/music/")
     return track["path"]
 
 
