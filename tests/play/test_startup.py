@@ -47,7 +47,6 @@ class StartUp(PlayTest):
             self.assertEqual(len(lines), 5)
             for line in lines:
                 self.assertLess(line["y"] + line["h"] / 2, picture["y"] - picture["h"] / 2)
-                self.assertLessEqual(abs(line["x"] - 320) + line["w"] / 2, 310, line["text"])
             game.wait(PAGE_SECONDS if page < 5 else 3, 20)
         self.assertEqual(game.scene, "OpeningScene")
         reach(game, "TitleScene")

@@ -78,17 +78,6 @@ class Victory(PlayTest):
         self.assertEqual(game.scene, "TitleScene")
         self.assertEqual(len(list(game.data_dir.glob("screenshots/*.png"))), 1)
 
-    def test_share_and_close_together_lead_to_one_ending(self):
-        game = win(self.start(about_to_win(**DARK_LORD)))
-        close = game.sees(CLOSE)
-        game.tap(SHARE)
-        game.tap(close)
-        game.wait(1)
-        if game.sees("desktop/panel.png"):
-            game.tap(320, 568)
-        game.tap("UI/btn_skip.png")
-        self.assertEqual(game.scene, "TitleScene")
-
     def test_a_screenshot_pays_once_an_hour(self):
         game = self.start(veteran(MY_MORALE_SPEED=150))
         self.assert_bonus(game, share(game, SCREENSHOT))

@@ -1,6 +1,7 @@
 #include "scenes/story/StoryStage.h"
 
 #include "app/Game.h"
+#include "app/ScreenRules.h"
 #include "engine/action/Actions.h"
 #include "engine/ui/Menu.h"
 
@@ -18,8 +19,8 @@ void addSkipButton(Node& stage, const std::string& directory, std::function<void
     constexpr float kMargin = 20, kRise = 166, kFadeSeconds = 0.2f;
     const auto button =
         MenuItemImage::create(directory + "UI/btn_skip.png", directory + "UI/btn_skip_press.png", std::move(skip));
-    button->setPosition(
-        {Game::SCREEN_SIZE.width - button->width() / 2 - kMargin, Game::SCREEN_CENTER.y + button->height() + kRise});
+    // Measured from the middle, so that on a tablet it stays with the picture.
+    button->setPosition(Game::SCREEN_CENTER + Vec2((kDesignSize.width - button->width()) / 2 - kMargin, button->height() + kRise));
     button->setOpacity(0);
     button->run(fadeIn(kFadeSeconds));
     stage.add(Menu::create({button}));
