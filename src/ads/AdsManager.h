@@ -4,9 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "ads/AdsListeners.h"
@@ -184,6 +182,8 @@ public:
     /// Set when an ad is asked for, cleared when the platform reports it closed or failed.
     std::atomic<bool> interstitialShowing = false;
     std::atomic<bool> videoShowing = false;
+    /// Set whenever an interstitial starts. Whoever waits for that clears it first.
+    std::atomic<bool> interstitialStarted = false;
 
     std::map<AdNetwork, int> interstitialRatios;
     std::map<AdNetwork, int> videoRatios;
@@ -200,14 +200,8 @@ public:
     int crossPromotionLaunchCount = 0;
 
 private:
-    /// Where the configuration keeps one kind of value: network, list of entries, member of an entry.
-    struct Setting {
-        std::string_view network, list, member;
-    };
-
     AdsManager();
 
-    std::optional<std::string> lookUp(const Setting& setting, std::string_view name) const;
     /// Each raises its showing flag, or answers false when the ad must not be shown.
     bool beginInterstitial(bool force);
     bool beginVideo();

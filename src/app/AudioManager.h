@@ -59,6 +59,8 @@ public:
     bool getAudio() const { return on_; }
     bool getBgm() const { return music_.on; }
     bool getSfx() const { return effects_.on; }
+    /// Like switching off and on again, but behind the player's back: nothing is stored, and the switches stay.
+    void setMuted(bool muted);
 
     void setVolume(float volume, bool save);
     void setBgmVolume(float volume, bool save);
@@ -106,6 +108,7 @@ private:
     void removeAudio(int audioId);
 
     bool on_;
+    bool muted_ = false;
     float volume_;
     Channel music_, effects_;
 };

@@ -8,10 +8,8 @@
 namespace quorvane {
 
 std::string houseAdListUrl(std::string_view language) {
-    std::string server = engine::Settings::getInstance().getString("adServer");
-    if (server.empty()) return {};
-    if (server.ends_with('/')) server.pop_back();
-    return fmt::format("{}/ad/top/banner.php?os=android&pn=com.larkmoor.quorvane2&cat=1&l={}", server, language);
+    return engine::Settings::getInstance().getAddress(
+        "adServer", fmt::format("/ad/top/banner.php?os=android&pn=com.larkmoor.quorvane2&cat=1&l={}", language));
 }
 
 std::string houseAdListUrl() {

@@ -9,9 +9,13 @@ namespace quorvane {
 using namespace engine;
 
 void openStorePage() {
-    const std::string store = Settings::getInstance().getString("storeServer");
-    if (store.empty()) return;
-    openUrl(store + "/store/apps/details?id=" + url::percentEncode(CommonFunction::getInstance().getPackageName()));
+    openStorePage(CommonFunction::getInstance().getPackageName());
+}
+
+void openStorePage(std::string_view package) {
+    const std::string page =
+        Settings::getInstance().getAddress("storeServer", "/store/apps/details?id=" + url::percentEncode(package));
+    if (!page.empty()) openUrl(page);
 }
 
 }  // namespace quorvane

@@ -122,7 +122,7 @@ Action AudioManager::stopSfxWithAction(std::string_view name) {
 }
 
 const SmartAudioInfo* AudioManager::lookUp(const Channel& channel, std::string_view name) const {
-    if (!on_ || !channel.on) return nullptr;
+    if (!on_ || muted_ || !channel.on) return nullptr;
     const SmartAudioInfo* info = channel.find(name);
     if (!info) missing::report("sound", name);
     return info && !info->file.empty() ? info : nullptr;

@@ -81,6 +81,13 @@ void AudioManager::setSfx(bool on) {
     if (turn(effects_.on, on, effects_.switchKey) && !on) stopSfx();
 }
 
+void AudioManager::setMuted(bool muted) {
+    muted_ = muted;
+    if (!muted) return;
+    stopBgm();
+    stopSfx();
+}
+
 void AudioManager::setVolume(float volume, bool save) {
     volume_ = volume;
     setBgmVolume(volume, save);

@@ -76,6 +76,13 @@ std::string Settings::getString(std::string_view key) {
     return get<std::string>(key);
 }
 
+std::string Settings::getAddress(std::string_view key, std::string_view path) {
+    std::string server = getString(key);
+    if (server.empty()) return {};
+    if (server.ends_with('/')) server.pop_back();
+    return server.append(path);
+}
+
 bool Settings::getBool(std::string_view key) {
     return get<bool>(key);
 }

@@ -25,6 +25,8 @@ public:
     /// Empty, or false, for an unknown key.
     std::string getString(std::string_view key);
     bool getBool(std::string_view key);
+    /// `path` on the server whose base address that key holds; empty while it holds none.
+    std::string getAddress(std::string_view key, std::string_view path);
     void set(const std::string& key, Value value);
 
 private:

@@ -67,6 +67,10 @@ std::string url::host(std::string_view address) {
     return lowerCase(Owned<char, curl_free>(name).get());
 }
 
+bool url::isWithin(std::string_view address, std::string_view domain) {
+    return !domain.empty() && ('.' + host(address)).ends_with('.' + lowerCase(domain));
+}
+
 bool url::isHttp(std::string_view address) {
     if (std::ranges::any_of(address, [](unsigned char byte) { return byte <= ' '; })) return false;
     const std::string lower = lowerCase(address);

@@ -10,6 +10,8 @@ namespace engine::url {
 std::string percentEncode(std::string_view text);
 /// In lower case, without user or port; empty when the address has none.
 std::string host(std::string_view address);
+/// Whether the address's host is `domain` or a subdomain of it. An empty domain matches nothing.
+bool isWithin(std::string_view address, std::string_view domain);
 /// Whether this is a well-formed http or https address with a host.
 bool isHttp(std::string_view address);
 
