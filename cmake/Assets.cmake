@@ -1,5 +1,6 @@
 # Everything the game reads is gathered under assets/ in the build directory.
 set(QUORVANE_ASSETS "${PROJECT_BINARY_DIR}/assets")
+set(QUORVANE_INSTALLED_ASSETS share/quorvane)
 add_custom_target(assets ALL)
 
 set(QUORVANE_ASSETS_FROM "" CACHE PATH "Another build directory, whose assets this one shares")
@@ -41,9 +42,7 @@ asset_step(pictures
     SOURCES "art/draw.py" "art/pictures/*.py"
     COMMAND "${QUORVANE_PYTHON}" art/draw.py --out "${QUORVANE_ASSETS}/artworks")
 
-if(EXISTS "${PROJECT_SOURCE_DIR}/art/compose.py")
 asset_step(sounds
     COMMENT "Rendering the music and effects"
     SOURCES "art/compose.py" "art/sound/*.py" "assets/config/config_sound.json"
     COMMAND "${QUORVANE_PYTHON}" art/compose.py --out "${QUORVANE_ASSETS}/sounds")
-endif()
