@@ -28,7 +28,7 @@ class Armour:
         return plate(p.canvas, self.metal, shape, edge=self.edge if edged else None, light=self.light + light)
 
 
-BLACK_PLATE = Armour("steel", "gold", "fire", -0.25)
+BLACK_PLATE = Armour("slate", "gold", "fire", 0.45)
 
 
 def helm(p, armour):
@@ -38,10 +38,10 @@ def helm(p, armour):
         armour.piece(q, (8, -2), (19, 0), (14, 6), (17, 12), (7, 14), bevel=3, edged=False)
     armour.piece(p, (0, -15), (8, -13), (12, -5), (12, 6), (7, 15), (0, 20), both=True, bevel=8, edged=False, light=0.6)
     visor = p.symmetric((0, 0), (11, -5), (10, 2), (4, 5), (4, 12), (0, 15)).mask
-    c.fill(grow(visor) & (c.y > p.y), armour.metal, 3.6 + (c.x < p.x))
+    c.fill(grow(visor) & (c.y > p.y), "steel", 3 + (c.x < p.x))
     c.fill(visor, "navy", 0)
     for q in p.pair():
-        c.fill(q.polygon((2.5, 2), (9.5, -2), (8, 1.5), (5, 3)).mask, armour.glow, 2.6)
+        c.fill(q.polygon((2.5, 2), (9.5, -2), (8, 1.5), (5, 3)).mask, "red", 3)
         c.fill(q.line((4, 2), (8, 0)), armour.glow, 5)
         c.fill(q.line((2, 8), (2, 12)), armour.glow, 2)
     plate(c, armour.edge, p.symmetric((0, -31), (3, -15), (8, -24), (8, -13), (14, -18), (12, -7), (3, -3), (0, 3)),
@@ -51,8 +51,9 @@ def helm(p, armour):
 
 def cuirass(p, armour):
     """From the throat to the waist."""
-    for y, half in ((48, 14), (41, 16), (33, 19)):
+    for y, half in ((48, 16), (41, 18), (33, 21)):
         armour.piece(p, (0, y - 4), (half + 1, y - 7), (half, y + 3), (0, y + 10), both=True, bevel=4, edged=False)
+        p.canvas.fill(p.line((1 - half, y + 3), (0, y + 10)) | p.line((0, y + 10), (half - 1, y + 3)), "red", 3)
     for q in p.pair():
         armour.piece(q, (0, 6), (13, -1), (27, 5), (26, 22), (15, 30), (0, 36), bevel=11, light=0.3)
         p.canvas.fill(q.line((6, 22), (13, 21), (19, 15), (17, 11), (13, 13)), armour.edge, 3.4)
@@ -75,7 +76,7 @@ def vambrace(p, armour, length):
 
 def arm(p, elbow, wrist):
     """Returns a pen at the wrist."""
-    plate(p.canvas, "steel", p.curve((30, 12, 8), (*elbow, 6.5)), texture=rings, light=-0.4)
+    plate(p.canvas, "slate", p.curve((30, 12, 9), (*elbow, 7.5)), texture=rings, light=0.6)
     forearm, length = aimed(p, elbow, wrist)
     vambrace(forearm, BLACK_PLATE, length)
     return forearm.at(length, 0)
@@ -83,13 +84,14 @@ def arm(p, elbow, wrist):
 
 def leg(p, knee, ankle):
     c, armour = p.canvas, BLACK_PLATE
-    plate(c, "steel", p.curve((11, 62, 11), (*knee, 8)), light=-0.3)
-    foot = p.at(*ankle)
+    plate(c, "slate", p.curve((11, 62, 13), (*knee, 10)), light=0.4)
+    foot = p.at(ankle[0], ankle[1] - 2, scale=1.2)
     armour.piece(foot, (-7, -3), (6, -3), (12, 5), (21, 10), (4, 11), (-8, 10), bevel=5)
     shin, length = aimed(p, knee, ankle)
+    shin, length = shin.at(0, 0, scale=1.2), length / 1.2
     armour.piece(shin, (0, -8), (11, -10), (length - 4, -6), (length + 3, -8), (length + 1, 0), (length + 2, 7),
                  (length - 4, 5), (10, 8), (0, 7), bevel=9, light=0.2)
-    armour.piece(p.at(*knee), (-8, -3), (2, -14), (9, -5), (15, -5), (8, 4), (1, 10), bevel=6, light=0.6)
+    armour.piece(p.at(*knee, scale=1.2), (-8, -3), (2, -14), (9, -5), (15, -5), (8, 4), (1, 10), bevel=6, light=0.6)
 
 
 def skirt(p, sway):
@@ -108,8 +110,8 @@ def skirt(p, sway):
 def greatsword(p, seed, length=98):
     """Along the pen's x axis, gripped at the pen."""
     c = p.canvas
-    flame(c, "violet", *[[p(x, 0, 9), (p(x, 0)[0] + 2, p(x, 0)[1] - 12, 5), (p(x, 0)[0] + 7, p(x, 0)[1] - 26, 0.4)]
-                         for x in range(30, length - 6, 12)], seed=seed, heat=0.4)
+    flame(c, "violet", *[[p(x, 0, 9), (p(x, 0)[0] - 9, p(x, 0)[1] - 11, 5), (p(x, 0)[0] - 10 + seed % 3, p(x, 0)[1] - 28, 0.4)]
+                         for x in range(30, length - 6, 14)], seed=seed, heat=0.4)
     c.part("red", p.curve((-18, 0, 2.2), (10, 0, 2.2)), texture=rings)
     gem(p.at(-19, 0), "red", 2.4)
     edge = [(12, 6), (20, 10), (24, 6), (32, 9), (36, 6.5), (length - 22, 8), (length - 20, 11), (length, 0)]
@@ -123,11 +125,12 @@ def greatsword(p, seed, length=98):
 
 
 def cape(p, pose):
-    ends = [(-64, 122), (-40, 128), (-6, 126), (30, 128), (66, 126), (100, 116), (126, 96), (138, 68), (132, 40)]
-    hem = [((x * 0.62 - 6, y * 0.5 + 8 + 3 * pose.wave(i)), (x + 3 * pose.wave(i + 1), y + i / 2 * pose.wave(i + 2)))
+    ends = [(-76, 120), (-44, 128), (-6, 126), (30, 128), (66, 126), (98, 120), (122, 100), (136, 72), (138, 34)]
+    hem = [((x * 0.56 - 4, y * 0.42 + 16 + i * 1.8 + 3 * pose.wave(i)), (x + 3 * pose.wave(i + 1), y + i / 2 * pose.wave(i + 2)))
            for i, (x, y) in enumerate(ends)]
     mask = cloth(p, "red", [(x, 4) for x in np.linspace(-28, 30, len(ends))], hem, 0.1, 11)
-    p.canvas.shade(mask & p.ellipse(4, 84, 40, 60).mask, -1)
+    trim(p.canvas, mask, "gold", -1, -2, 0.8)
+    p.canvas.shade(mask & p.symmetric((20, 0), (46, 100), (52, 140)).mask, -0.7)
     for q in p.pair():
         collar = p.canvas.part("red", q.polygon((0, 4), (0, -16), (16, -20), (30, -34), (26, -14), (22, 4), bevel=5))
         trim(p.canvas, collar, "gold", -q.side, 1)
@@ -148,16 +151,16 @@ def dark_lord(pose):
           [(x + 6, y, 7), (x + 14, y - 12, 4), (x + 16, y - 26, 0.4)], seed=seed, heat=0.9)
     shard(c.at(x, y + 10, turn=-90), "navy", 25, 5.5, 0, 0.45)
     glint(c, x - 3, y - 4, 4 + breath, "violet")
-    talons(palm.at(0, 0, turn=-8), "steel", "gold", -0.6)
-    grip = arm(left, (44, 34), (54, 54))
-    sword = c.at(grip.x - 2, grip.y + 4, turn=140 + pose.wave(1))
+    talons(palm.at(0, 0, turn=-8), "steel", "gold", -0.3)
+    grip = arm(left, (46, 32), (60, 48))
+    sword = c.at(grip.x - 2, grip.y + 4, turn=128 + pose.wave(1))
     greatsword(sword, seed)
     fist(sword, "steel", -0.5)
     for p in throat.pair():
         ruff(p.at(10, -2), "fur", 4, 17, (150, 120, 90, 60), 4.5, 0.2)
-        pauldron(p.at(31, 6), BLACK_PLATE)
+        pauldron(p.at(32, 6, scale=1.12), BLACK_PLATE)
     gem(throat.at(0, 20), "red", 4.5)
-    helm(throat.at(0, -15), BLACK_PLATE)
+    helm(throat.at(0, -15, scale=1.08), BLACK_PLATE)
     return c.image()
 
 

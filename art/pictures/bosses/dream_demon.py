@@ -7,7 +7,7 @@ from pictures.bosses.figure import Figure
 from pictures.bosses.frames import Boss
 from pictures.bosses.regalia import along, billows, crescent, gem, glint, horn, plate, slit_eye
 from pictures.catalogue import drawing
-from pictures.pixelkit import METAL, clouds, grow, mottle, shift, speckle
+from pictures.pixelkit import METAL, grow, mottle, shift, speckle
 
 BOSS = Boss(12, (290, 436), shadow=(145, 346, 190, 22), face=(112, 80), backdrop="navy", top=106)
 
@@ -16,6 +16,8 @@ RAISED = [(-6, 36, 9.5), (-26, 40, 8), (-46, 24, 6.5), (-54, 0, 5.4), (-52, -22,
 BLOWING = [(-1, 42, 9.5), (-4, 60, 8.5), (0, 76, 7), (10, 88, 6.5), (18, 100, 7)]
 # By stage of the attack: the trunk, how far the beast rears, and how far its ears flare.
 GESTURES = {0: (CURLED, 0, 0), 1: (CURLED, 4, -6), 2: (RAISED, 9, -14), 3: (BLOWING, -8, 10), 4: (BLOWING, -4, 4)}
+FAR_CLOUD = ((238, 164, 20), (66, 172, 22), (120, 170, 24), (190, 176, 26), (96, 186, 24), (150, 190, 24), (226, 186, 22))
+NEAR_CLOUD = ((62, 192, 16), (232, 196, 14), (88, 198, 12), (204, 200, 18), (116, 202, 19), (174, 208, 13), (146, 208, 15))
 SLEEPY_EYE = """
     ..........kkk
     ......kkkkkk.
@@ -31,7 +33,8 @@ SLEEPY_EYE = """
 
 def leg(p, hip, knee, foot, light):
     c = p.canvas
-    c.part("violet", p.curve((*hip, 19), (*knee, 14), (*foot, 13)), texture=coat, light=light - 0.4, shadow=3)
+    c.part("violet", p.curve((*hip, 19), (*knee, 14), (*foot, 13)), texture=coat, light=light - 0.6, shadow=3,
+           join=p(hip[0], hip[1] - 14, 16))
     q = p.at(*foot)
     plate(c, "gold", q.curve((-12, -8, 2.6), (0, -5, 3), (12, -8, 2.6)), finish=METAL, light=light + 0.4)
     for x in (9, -9, 0):
@@ -83,11 +86,12 @@ def head(p, trunk, flare, awake):
         ear(q.at(20, -6, turn=flare))
     c.fill(p.ellipse(0, 28, 15, 11).mask, "red", 1)
     c.part("violet", p.ellipse(0, -10, 25, 22), p.ellipse(-15, 10, 11, 14, lift=4), p.ellipse(15, 10, 11, 14, lift=4),
-           texture=mottle, light=0.3, shadow=3)
+           texture=mottle, light=0, shadow=3)
     for q in p.pair():
         tusk = [(15, 20, 5.4), (26, 42, 6), (46, 50, 5.4), (62, 36, 4), (62, 16, 2.4), (52, 5, 0.3)]
         horn(q.at(0, 0, scale=0.92 + 0.08 * q.side), "bone", *tusk, light=1)
         plate(c, "gold", q.curve((11, 26, 2.2), (17, 25, 2.4), (22, 20, 2.2)), finish=METAL, light=0.6)
+        c.shade(q.ellipse(16, 0, 9, 7, -20).mask, -2)
         if awake:
             slit_eye(q.at(15, 0, scale=1.4), "fire")
         else:
@@ -106,13 +110,13 @@ def head(p, trunk, flare, awake):
 
 def nightcap(p):
     c = p.canvas
-    cap = p.curve((0, -27, 17), (6, -44, 12), (22, -56, 8), (42, -58, 4.5), (56, -50, 2))
+    cap = p.curve((0, -27, 17), (6, -44, 12), (24, -58, 8), (50, -62, 4.5), (74, -54, 2))
     mask = c.part("blue", cap, within=c.y < p.y - 20, texture=mottle)
     c.fill(mask & ((cap.v + cap.u * 0.4) % 13 < 5), "navy", c.level + 0.4)
     plate(c, "gold", p.symmetric((0, -41), (5, -29), (12, -35), (15, -26), (25, -31), (22, -16), (10, -19), (0, -13), bevel=3),
           finish=METAL, light=0.6)
     gem(p.at(0, -23), "cyan", 3)
-    glint(c, *p(59, -46), 11, "gold")
+    glint(c, *p(79, -50), 11, "gold")
 
 
 def hourglass(p):
@@ -138,15 +142,16 @@ def dream_demon(pose):
     c, (trunk, rear, flare) = Figure(290, 268), GESTURES[pose.strike]
     bob = 0 if pose.strike else pose.wave()
     drift = round(2 * pose.wave(1.5))
-    billows(c, "blue", [(x + drift, 176 + 8 * float(clouds(np.array(x / 9), np.array(0.0))), 19) for x in range(56, 260, 28)], -0.7)
+    billows(c, "blue", [(x + drift, y, r) for x, y, r in FAR_CLOUD], -0.9)
     chest = c.at(158, 118 - round(2 * bob) - rear // 2)
     body(chest, drift)
     skull = chest.at(-46, -36 - rear // 2)
     trunk = [(x, y + i * bob / 2, radius) for i, (x, y, radius) in enumerate(trunk)]
     x, y = head(skull, trunk, flare + 3 * pose.wave(1), pose.strike > 1)
     hourglass(skull.at(50 + drift / 2, 66))
-    billows(c, "steel", [(x - drift, y, r) for x, y, r in ((40, 190, 13), (250, 190, 14), (72, 196, 15), (218, 198, 15),
-                                                         (186, 202, 12), (108, 200, 16), (146, 206, 13))], 0.5)
+    for x, y, side in ((34, 186, -1), (254, 184, 1)):
+        horn(c.at(x - drift, y, side), "blue", (-14, 10, 7), (8, 8, 5.4), (20, -2, 4), (14, -13, 3), (5, -8, 2), (9, -3, 0.8), light=0.6)
+    billows(c, "blue", [(x - drift, y, r) for x, y, r in NEAR_CLOUD], 0.9)
     if pose.strike > 2:
         spread = 60 * (pose.strike - 2)
         crescent(c.at(145, 232), "cyan", spread + 12, 16, -20, 200, 0.22)

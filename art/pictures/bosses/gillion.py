@@ -13,13 +13,13 @@ from pictures.pixelkit import METAL, clouds, mottle, rings
 BOSS = Boss(14, (290, 350), shadow=(150, 261, 190, 24), face=(146, 70), backdrop="fire", top=58)
 
 # By stage of the attack: the hammer arm's elbow and wrist from the throat, the haft's angle and the body's crouch.
-GESTURES = {0: ((68, 38), (88, 22), -100, 0), 1: ((72, 26), (86, 4), -80, -1), 2: ((70, 6), (68, -18), -32, -3),
+GESTURES = {0: ((68, 38), (90, 24), -97, 0), 1: ((72, 26), (86, 4), -80, -1), 2: ((70, 6), (68, -18), -32, -3),
             3: ((66, 36), (58, 58), -290, 10), 4: ((68, 38), (62, 60), -280, 6)}
 
 
 def iron(c, *shapes, light=0, **style):
     """Hammered plate with rust in its hollows."""
-    mask = plate(c, "steel", *shapes, light=light + 0.55, texture=mottle, **style)
+    mask = plate(c, "steel", *shapes, light=light + 0.1, texture=mottle, **style)
     u, v = shapes[0].u, shapes[0].v
     c.fill(mask & (clouds(u / 6, v / 8, 7) + clouds(u / 2, v / 2) * 0.3 > 0.92) & (c.level < 3.2), "hide", c.level - 0.3)
     return mask
@@ -31,7 +31,7 @@ def brass(c, *shapes):
 
 def chimney(p, height, seed):
     c, (x, y) = p.canvas, p(0, -height)
-    billows(c, "fur", [(x + 24, y - 15 - seed % 2, 7), (x + 11, y - 12, 8)], 0.4)
+    billows(c, "fur", [(x + 27, y - 16 - seed % 2, 5), (x + 13, y - 12, 7)], 0.4)
     flame(c, "fire", [(x, y, 7), (x + 1, y - 10, 5), (x + 5 - seed % 3 * 3, y - 24, 0.4)], seed=seed, heat=0.7)
     iron(c, p.polygon((-7, 0), (-6, -height), (6, -height), (7, 0), bevel=7), light=-0.5)
     for level, half in ((height, 8), (height - 11, 6.5)):
@@ -40,7 +40,7 @@ def chimney(p, height, seed):
 
 def leg(p, crouch):
     c = p.canvas
-    c.part("red", p.curve((18, 78 + crouch, 17), (36 + crouch / 2, 98 + crouch / 2, 14)), texture=mottle, light=-0.7)
+    c.part("red", p.curve((20, 78 + crouch, 21), (36 + crouch / 2, 96 + crouch / 2, 17)), texture=mottle, light=-0.7)
     iron(c, p.polygon((22, 100), (50, 98), (53, 120), (23, 120), bevel=12))
     iron(c, p.polygon((19, 131), (22, 118), (38, 113), (56, 118), (64, 131), bevel=8))
     for x in (27, 41, 55):
@@ -52,7 +52,7 @@ def leg(p, crouch):
 
 def furnace(p, seed, heat):
     c = p.canvas
-    iron(c, p.ellipse(0, 0, 39, 33), shadow=4)
+    iron(c, p.ellipse(0, 0, 43, 33), shadow=4)
     brass(c, p.ellipse(0, 2, 25, 21))
     mouth = p.ellipse(0, 2, 20, 16).mask
     c.fill(mouth, "fire", 5.2 + heat - np.hypot(c.x - p.x, (c.y - p.y - 10) * 1.1) / 7
@@ -91,7 +91,7 @@ def arm(p, elbow, wrist):
 
 def pauldron(p):
     c = p.canvas
-    for turn, length in ((-92, 34), (-56, 40), (-20, 36)):
+    for turn, length in ((-44, 40), (-12, 38)):
         horn(p.at(0, 0, turn=turn), "steel", (14, 0, 6), (length - 10, 0, 3.4), (length, -3, 0.3), light=0.9)
     iron(c, p.polygon((-12, 2), (24, -4), (29, 12), (12, 19), (-6, 15), bevel=6), light=-0.3)
     dome = iron(c, p.ellipse(2, -1, 23, 18, 18), within=p.polygon((-30, -30), (34, -30), (30, 8), (4, 11), (-26, 2)).mask)
@@ -101,10 +101,10 @@ def pauldron(p):
 
 def head(p, gape):
     c = p.canvas
-    ruff(p.at(0, 2), "bone", 12, 31, (-110, 110, -85, 85, -62, 62, -40, 40, -20, 20, 0), 5.5, 0.5)
+    ruff(p.at(0, 2), "navy", 12, 29, (-110, 110, -85, 85, -62, 62, -40, 40, -20, 20, 0), 5.5, 0.5)
     c.part("red", p.ellipse(0, 2, 17, 17), texture=mottle, light=0.7, shadow=3)
-    c.fill(p.symmetric((0, 9), (12, 8), (11, 18 + gape), (0, 19 + gape)).mask, "fire", 0.6 + (c.y - p.y - 9) / 3)
-    teeth(p, [(x, 9, 4) for x in (-6, -2, 2, 6)])
+    c.fill(p.symmetric((0, 9), (12, 8), (11, 18 + gape), (0, 19 + gape)).mask, "fire", (c.y - p.y - 14).clip(0) / 2.6)
+    teeth(p, [(x, 9, 3) for x in (-7, -2.4, 2.4, 7)])
     jaw = p.at(0, gape)
     for q in jaw.pair():
         horn(q, "bone", (11, 17, 3.2), (15, 10, 2.4), (15, 2, 0.3), light=1.3)
@@ -114,7 +114,7 @@ def head(p, gape):
     for q in p.pair():
         q.pixels(2, 5, "kk")
         slit_eye(q.at(9, 0), "fire", pupil=False)
-        horn(q, "gold", (14, -10, 6), (28, -12, 5), (35, -23, 3.4), (31, -38, 0.3), ridged=True, light=0.5)
+        horn(q, "bone", (13, -11, 5), (23, -16, 4.2), (26, -27, 2.8), (20, -39, 0.3), ridged=True, light=0.5)
     iron(c, p.symmetric((0, -21), (11, -19), (18, -10), (19, -3), (15, -6), (4, -2), (0, 2), bevel=9), light=0.4, shadow=0)
     shard(p.at(0, -6, turn=-90), "gold", 26, 3.4, -0.2, 0.3)
     rivets(p, [(-12, -10), (-7, -8), (6, -8), (11, -10)])
@@ -122,7 +122,7 @@ def head(p, gape):
 
 def hammer(p):
     """Along the pen's x axis, gripped at the pen."""
-    c, top = p.canvas, p.at(52, 0, turn=90)
+    c, top = p.canvas, p.at(50, 0, turn=90, scale=1.15)
     c.part("wood", p.curve((-34, 0, 3.2), (48, 0, 3.2)), texture=rings, light=0.4)
     brass(c, p.ellipse(-35, 0, 5))
     mask = iron(c, top.polygon((-44, -14), (-20, -18), (27, -18), (27, -2), (14, 1), (11, 7), (19, 15), (-17, 15), (-9, 7),
@@ -144,8 +144,8 @@ def gillion(pose):
     c, (elbow, wrist, angle, crouch) = Figure(290, 228), GESTURES[pose.strike]
     breath, seed = 0 if pose.strike else round(1.6 * pose.wave()), round(pose.phase * 2)
     throat = c.at(150, 72 + crouch - breath)
-    chimney(throat.at(-34, -6, turn=-10), 36, seed)
-    chimney(throat.at(34, -6, turn=10), 40, seed + 1)
+    chimney(throat.at(-50, -4, turn=-4), 34, seed)
+    chimney(throat.at(52, -4, turn=6), 40, seed + 1)
     for p in c.at(150, 72).pair():
         leg(p, crouch)
     trunk(throat, seed, 0.4 * breath + (pose.strike > 0))
@@ -160,7 +160,7 @@ def gillion(pose):
     pauldron(right.at(48, 0))
     grip = arm(left, elbow, wrist)
     pauldron(left.at(48, 0, scale=0.92))
-    head(throat.at(-4, -3 + crouch / 3, scale=1.1), 4 if pose.strike > 1 else 1)
+    head(throat.at(-4, -3 + crouch / 3, scale=1.3), 4 if pose.strike > 1 else 1)
     haft = c.at(grip.x, grip.y, turn=angle)
     hammer(haft)
     fist(haft.at(0, 0, scale=1.8), "steel", -0.1)

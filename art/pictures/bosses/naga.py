@@ -10,10 +10,10 @@ from pictures.bosses.regalia import (aimed, belly_bands, crescent, gem, horn, or
 from pictures.catalogue import drawing
 from pictures.pixelkit import METAL, mottle, rings, scales
 
-BOSS = Boss(11, (290, 340), shadow=(145, 240, 210, 26), face=(140, 44), backdrop="violet", top=52)
+BOSS = Boss(11, (290, 340), shadow=(145, 240, 210, 26), face=(140, 50), backdrop="violet", top=52)
 
 # By stage of the attack: the body's lunge, the glaive's wrist and angle, and how far the lesser heads reach.
-GESTURES = {0: (0, (56, 30), -100, 0), 1: (-2, (56, 18), -84, -4), 2: (-4, (52, 4), -58, -8),
+GESTURES = {0: (0, (58, 34), -94, 0), 1: (-2, (56, 18), -84, -4), 2: (-4, (52, 4), -58, -8),
             3: (12, (46, 40), -222, 10), 4: (6, (42, 44), -240, 5)}
 
 
@@ -30,23 +30,24 @@ def coil(c, joints, light=0, belly=1):
 def lesser_head(p, gape):
     """Faces along the pen's x axis."""
     c, jaw = p.canvas, p.at(0, 2, turn=gape)
-    c.fill(c.polygon(p(0, 0), p(16, 1), jaw(14, 0)).mask, "red", 1.6)
+    c.fill(c.polygon(p(0, 0), p(16, 1), jaw(14, 0)).mask, "red", 0)
     c.fill(jaw.line((4, -2), (14, -4), (19, -2), (24, -5)), "red", 4)
     c.part("bone", jaw.curve((0, 1, 4), (16, 1, 1.6)), light=0.4, shadow=0)
     teeth(p, [(16, 1, 7), (11, 1, 4)], -1)
     shard(p.at(2, -4, turn=-150), "gold", 14, 3, 0, 0.3)
-    c.part("leaf", p.polygon((-6, -3), (2, -8), (11, -7), (20, -2), (19, 2), (7, 2), (-3, 6), bevel=5), light=0.6, shadow=0)
-    slit_eye(p.at(8, -3, -1, scale=0.7), "fire", pupil=False)
+    c.part("red", p.polygon((-6, -3), (2, -8), (11, -7), (20, -2), (19, 2), (7, 2), (-3, 6), bevel=5), light=0.6, shadow=0)
+    slit_eye(p.at(8, -3, -1, scale=0.7), "gold", pupil=False)
 
 
 def court(p, pose, reach):
     for q in p.pair():
-        for i, (x, y, turn) in enumerate(((58, -40, -5), (84, -12, 12), (92, 26, 22))):
+        for i, (x, y, turn) in enumerate(((74, -46, -5), (98, -14, 12), (102, 24, 22))):
             x, y = x + reach + round(2 * pose.wave(i * 2 + q.side)), y + round(2 * pose.wave(i * 2 + 1)) + 4 * q.side
             neck = q.curve((10, 76, 8), (x * 0.62, y * 0.4 + 44, 7), (x - 20, y + 14, 6), (x - 12, y + 1, 5.5), (x, y, 5.5))
-            p.canvas.part("leaf", neck, pattern=scales, light=-0.5)
-            p.canvas.part("bone", neck, within=neck.u * q.side < -2.4, texture=rings, shadow=0, contour=False)
-            lesser_head(q.at(x, y, turn=turn), 36 + reach * 2)
+            mask, band = p.canvas.part("red", neck, pattern=scales, light=-0.2), (neck.v + neck.u ** 2 / 14) % 22
+            p.canvas.fill(mask & (band < 9), "gold")
+            p.canvas.fill(mask & (abs(band - 4.5) < 3), "navy")
+            lesser_head(q.at(x, y, turn=turn, scale=1.15), 36 + reach * 2)
 
 
 def hood(p):
@@ -73,8 +74,8 @@ def head(p, gape):
     for q in p.pair():
         c.fill(q.curve((0, 14, 1), (0, 24 + gape, 0.8), (3, 30 + gape, 0.4)).mask, "red", 4)
         teeth(q, [(7, 7, 11)], -1.5)
-    c.part("leaf", p.symmetric((0, -14), (9, -13), (16, -5), (15, 3), (9, 7), (4, 10), (0, 9), bevel=8),
-           p.ellipse(0, 3, 5, 6, lift=4), texture=mottle, light=0.7, shadow=0)
+    c.part("leaf", p.symmetric((0, -14), (9, -13), (16, -5), (15, 3), (9, 7), (4, 11), (0, 10), bevel=8),
+           p.ellipse(0, 1, 3, 8, lift=4.5), texture=mottle, light=0.7, shadow=0)
     for q in p.pair():
         slit_eye(q.at(9, -1, turn=-8), "fire")
         q.pixels(2, 5, ".k k.")
@@ -88,7 +89,7 @@ def torso(p):
     c.part("leaf", p.symmetric((0, -14), (9, -14), (12, -2), (26, 4), (22, 24), (14, 42), (16, 54), bevel=12), pattern=scales)
     c.part("bone", p.curve((0, -14, 6), (0, 12, 10), (0, 54, 9)), texture=belly_bands, light=0.6, shadow=0)
     for q in p.pair():
-        c.part("bone", q.ellipse(10, 17, 11, 8, -12), light=0.5, join=q(0, 8, 6))
+        plate(c, "gold", q.polygon((1, 12), (22, 7), (20, 19), (3, 27), bevel=4), finish=METAL, light=0.2)
     for radius, ramp in ((1, "gold"), (0.8, "blue"), (0.58, "gold")):
         collar = p.ellipse(0, 0, 22 * radius, 15 * radius)
         c.part(ramp, collar, within=~p.ellipse(0, -4, 9, 7).mask & (c.y > p.y - 2), light=0.9, shadow=1,
@@ -103,7 +104,7 @@ def torso(p):
 def arm(p, elbow, wrist):
     c = p.canvas
     c.part("leaf", p.curve((25, 8, 8), (elbow[0] * 0.6 + 10, elbow[1] * 0.6 + 3, 7.5), (*elbow, 5)),
-           p.curve((*elbow, 6), (*wrist, 4)), pattern=scales, light=0.4, shadow=3)
+           p.curve((*elbow, 6), (*wrist, 4)), texture=mottle, light=0.7, shadow=3)
     forearm, length = aimed(p, elbow, wrist)
     plate(c, "gold", forearm.polygon((length - 12, -7), (length - 2, -5), (length - 2, 5), (length - 12, 7), bevel=4),
           finish=METAL, light=0.4)
@@ -124,7 +125,7 @@ def glaive(p):
 def naga(pose):
     c, (lunge, wrist, angle, reach) = Figure(290, 214), GESTURES[pose.strike]
     sway = 0 if pose.strike else round(2 * pose.wave())
-    throat = c.at(140 + sway, 72 + lunge)
+    throat = c.at(140 + sway, 77 + lunge)
     court(throat, pose, reach)
     wag = round(4 * pose.wave(1))
     coil(c, [(190, 176, 13), (236, 178, 11), (262, 160, 8), (256 + wag, 138, 5), (266 + wag, 124, 2.5)], -0.4)
@@ -133,14 +134,14 @@ def naga(pose):
     coil(c, [(76, 160, 13), (58, 174, 14), (92, 184, 15), (160, 185, 15), (212, 176, 14), (206, 158, 13)], -0.1)
     coil(c, [throat(0, 46, 15), (146, 142 + lunge / 2, 16), (132, 160, 15), (100, 158, 14), (88, 144, 11)], 0.2, -1)
     skull = throat.at(0, -27 + lunge / 3, scale=1.1)
-    hood(skull)
+    hood(skull.at(0, 3, scale=1.12))
     torso(throat)
     right, left = throat.pair()
     palm = arm(right, (42, 30), (58, 40 + sway))
-    talons(palm.at(0, 0, turn=-25, scale=0.85), "leaf", "gold", 0.5)
+    talons(palm.at(0, 0, turn=-25, scale=0.85), "leaf", "bone", 0.9)
     x, y, size = palm.x + 14, palm.y - 15, 8 + 2 * (pose.strike % 3)
-    flame(c, "violet", [(x, y, size + 2), (x + 2, y - 10, 6), (x - sway, y - 24, 0.4)], seed=round(pose.phase * 2), heat=0.6)
-    orb(c, "violet", x, y, size - 2)
+    flame(c, "cyan", [(x, y, size + 2), (x + 2, y - 10, 6), (x - sway, y - 24, 0.4)], seed=round(pose.phase * 2), heat=0.6)
+    orb(c, "cyan", x, y, size - 2)
     grip = arm(left, (38, 28 if wrist[1] > 10 else 18), wrist)
     weapon = c.at(grip.x - 2, grip.y, turn=angle)
     if pose.strike > 2:

@@ -23,6 +23,8 @@ def belly_bands(u, v):
 def plate(c, ramp, *shapes, edge=None, light=0, finish=BURNISHED, **style):
     """A piece of armour, rimmed in the ramp `edge`. Returns its mask."""
     mask = c.part(ramp, *shapes, finish=finish, light=light, **style)
+    if finish is BURNISHED and ramp in ("slate", "navy"):
+        c.fill(mask & (c.level > 4.6), "steel", 4)
     if edge:
         piping(c, mask, edge, 0.9)
     return mask
@@ -74,7 +76,7 @@ def slit_eye(p, ramp, pupil=True):
     c = p.canvas
     eye = p.polygon((-4.5, 1.5), (5.5, -3), (4, 1), (0, 2.4)).mask
     c.fill(grow(eye) | shift(grow(eye), 0, -1), "navy", 0)
-    c.fill(eye, ramp, np.where(shift(eye, 0, -1), 4.8, 3.6))
+    c.fill(eye, ramp, np.where(shift(eye, 0, -1), 4.2, 3.2))
     if pupil:
         c.fill(eye & p.line((0.6, -2), (0.6, 1.4)), "navy", 0)
 
@@ -118,20 +120,23 @@ def glint(c, x, y, size, ramp):
 
 def lightning(c, ramp, points, seed=0, width=1, jag=5):
     """A jagged bolt along `points`."""
-    path = spline(points, 4)
-    path[1:-1] += np.random.RandomState(seed).uniform(-jag, jag, path[1:-1].shape)
-    core = np.any([c.line(a, b) for a, b in zip(path, path[1:])], axis=0)
-    for _ in range(width - 1):
-        core = grow(core)
-    c.fill(grow(core), ramp, 3.4)
+    path = spline(points, 3)
+    ahead = np.gradient(path, axis=0)
+    ahead /= np.hypot(*ahead.T)[:, None]
+    swerve = np.random.RandomState(seed).uniform(0.3, 1.3, len(path)) * jag * (-1) ** np.arange(len(path))
+    path[1:-1] += ((ahead[:, ::-1] * (1, -1) + ahead * 0.6) * swerve[:, None])[1:-1]
+    radii = 0.3 + width * np.sin(np.linspace(0.7, np.pi, len(path)))
+    joints = np.column_stack([path, radii])
+    core = np.any([c.curve(a, b).mask | c.line(a[:2], b[:2]) for a, b in zip(joints, joints[1:])], axis=0)
+    c.fill(grow(core), ramp, 4)
     c.fill(core, ramp, 5)
 
 
-def crescent(p, ramp, radius, width, start, end, squash=1):
+def crescent(p, ramp, radius, width, start, end, squash=1, tones=(2.8, 4, 5)):
     """The trail of a blow: an arc round the pen, clockwise from `start` to `end` degrees and pointed at both."""
     c, t = p.canvas, np.linspace(0, 1, 20)
     angles = np.radians(start + (end - start) * t)
-    for share, tone in ((1, 2.8), (0.68, 4), (0.3, 5)):
+    for share, tone in zip((1, 0.68, 0.3), tones):
         inner = radius - width * share * np.sin(np.pi * t ** 1.5)
         outline = [*zip(radius * np.cos(angles), radius * squash * np.sin(angles)),
                    *zip((inner * np.cos(angles))[::-1], (inner * squash * np.sin(angles))[::-1])]
