@@ -17,6 +17,9 @@
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
 #include "scenes/StageMusic.h"
+#include "scenes/dialogs/casino/ConsinoDialog.h"
+#include "scenes/dialogs/crystal/CrystalDialog.h"
+#include "scenes/dialogs/record/RecordDialog.h"
 #include "scenes/main/BossHpDisplay.h"
 #include "scenes/main/Header.h"
 #include "scenes/main/LoadingScreen.h"
@@ -93,11 +96,24 @@ void TitleScene::addField() {
 }
 
 void TitleScene::addDialogs() {
-    // TODO(wire): dialogs: crystalDialog, initDialog(), its node at mainZ::kCrystalDialog
+    crystalDialog = std::make_unique<CrystalDialog>();
+    crystalDialog->initDialog();
+    add(crystalDialog->root, mainZ::kCrystalDialog);
+
     tutorialDialog = std::make_unique<TutorialDialog>();
     tutorialDialog->init();
     add(tutorialDialog->root, mainZ::kDialogs);
-    // TODO(wire): dialogs: recordDialog at mainZ::kDialogs; consinoDialog (init, hide) at kCasino, kDialogs, kCasino
+
+    recordDialog = std::make_unique<RecordDialog>();
+    recordDialog->init();
+    add(recordDialog->root, mainZ::kDialogs);
+
+    consinoDialog = std::make_unique<ConsinoDialog>();
+    consinoDialog->init();
+    consinoDialog->hide();
+    add(consinoDialog->casinoView, mainZ::kCasino);
+    add(consinoDialog->popupLayer, mainZ::kDialogs);
+    add(consinoDialog->tileLayer, mainZ::kCasino);
 }
 
 void TitleScene::addFurniture() {

@@ -14,12 +14,15 @@ namespace quorvane {
 class BossAI;
 class BossHpDisplay;
 class CommonDialog;
+class ConsinoDialog;
+class CrystalDialog;
 class GameNode;
 class Header;
 class LoadingScreen;
 class LoginBonusDialog;
 class ModalDialog;
 class RateUsPanel;
+class RecordDialog;
 class SideButtons;
 class SpecialUnitCounter;
 class SpecialUnitOpening;
@@ -115,6 +118,10 @@ public:
     void spUnitBtnCallBack();
 
     // The casino and the other dialogs.
+
+    std::unique_ptr<CrystalDialog> crystalDialog;
+    std::unique_ptr<RecordDialog> recordDialog;
+    std::unique_ptr<ConsinoDialog> consinoDialog;
 
     void showCrystalDialog() override;
     void casinoProcess();

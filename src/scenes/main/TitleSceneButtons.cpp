@@ -4,6 +4,9 @@
 #include "battle/boss/BossAI.h"
 #include "battle/field/GameNode.h"
 #include "scenes/StageMusic.h"
+#include "scenes/dialogs/casino/ConsinoDialog.h"
+#include "scenes/dialogs/crystal/CrystalDialog.h"
+#include "scenes/dialogs/record/RecordDialog.h"
 #include "scenes/main/SideButtons.h"
 #include "scenes/main/TitleScene.h"
 
@@ -41,7 +44,7 @@ void TitleScene::recordBtnCallback() {
     const Game& game = Game::getInstance();
     if (game.inputLocked || game.crystalSummonActive) return;
     click();
-    // TODO(wire): dialogs: recordDialog->show();
+    recordDialog->show();
 }
 
 void TitleScene::soundBtnCallback() {
@@ -54,7 +57,7 @@ void TitleScene::soundBtnCallback() {
 }
 
 void TitleScene::showCrystalDialog() {
-    // TODO(wire): dialogs: if (isTutorialFinished()) crystalDialog->show(true);
+    if (isTutorialFinished()) crystalDialog->show(true);
 }
 
 void TitleScene::casinoProcess() {
@@ -72,7 +75,7 @@ void TitleScene::consinoBtnCallback() {
     AudioManager::getInstance().playSfx(sfx::kCasinoStart);
     AudioManager::getInstance().stopBgm();
     gameNode->hide();
-    // TODO(wire): dialogs: consinoDialog->show();
+    consinoDialog->show();
     // TODO(wire): ads: hide videoButton
     casinoShowing = Game::getInstance().inputLocked = true;
     refreshRankingButton();
@@ -80,7 +83,7 @@ void TitleScene::consinoBtnCallback() {
 
 void TitleScene::gameBtnCallback() {
     gameNode->show();
-    // TODO(wire): dialogs: consinoDialog->hide();
+    consinoDialog->hide();
     // TODO(wire): ads: show videoButton
     casinoShowing = Game::getInstance().inputLocked = false;
     refreshRankingButton();
@@ -88,8 +91,7 @@ void TitleScene::gameBtnCallback() {
 }
 
 bool TitleScene::isFieldCovered() const {
-    // TODO(wire): dialogs: whether the casino's tile layer is visible, in place of the next line
-    return casinoShowing;
+    return consinoDialog->tileLayer->isVisible();
 }
 
 }  // namespace quorvane

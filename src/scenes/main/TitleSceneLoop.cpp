@@ -10,6 +10,8 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Saturate.h"
 #include "engine/ui/Menu.h"
+#include "scenes/dialogs/crystal/CrystalDialog.h"
+#include "scenes/dialogs/record/RecordDialog.h"
 #include "scenes/main/BossHpDisplay.h"
 #include "scenes/main/Header.h"
 #include "scenes/main/LoadingScreen.h"
@@ -50,7 +52,7 @@ void TitleScene::update(float dt) {
         tutorialProcess();
     }
     gameNode->update(dt);
-    // TODO(wire): dialogs: recordDialog->update() while its root is visible
+    if (recordDialog->root->isVisible()) recordDialog->update();
     // TODO(wire): ads: AdsManager::getInstance().update(dt, *this);
     saveNowAndThen(dt);
     spUnitprocess();
@@ -58,7 +60,7 @@ void TitleScene::update(float dt) {
     answerSummonRequest();
     refreshBadges();
     // TODO(wire): ads: the video button; hiding the web-view ad
-    // TODO(wire): dialogs: if (crystalDialogShowing) crystalDialog->updateVideoTime();
+    if (crystalDialogShowing) crystalDialog->updateVideoTime();
     // TODO(wire): ads: processFwkAds(dt); the launch ad
 }
 

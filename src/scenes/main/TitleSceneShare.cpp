@@ -11,6 +11,7 @@
 #include "engine/base/Clock.h"
 #include "engine/scene/Sprite.h"
 #include "scenes/ShareSheet.h"
+#include "scenes/dialogs/record/RecordDialog.h"
 #include "scenes/main/SideButtons.h"
 #include "scenes/main/TitleScene.h"
 
@@ -47,14 +48,14 @@ void TitleScene::saveFileComplete(bool succeeded, const std::string& path) {
         // No result will come to clear these, and the next share must not be taken for this one.
         screenshotSharePending = recordSharePending = false;
     }
-    capturing_ = Game::getInstance().inputLocked = false;
+    capturing_ = false;
+    // The battle record stays open, and the field under it must stay deaf.
+    Game::getInstance().inputLocked = recordShowing;
 }
 
 std::string TitleScene::shareMessage() const {
-    if (recordSharePending) {
-        const int type = 1;  // TODO(wire): dialogs: recordDialog->getShowingBossType()
-        return formatText(LocalizedString("TEXT_RECORD_SHARE_DESC"), bossName(type));
-    }
+    if (recordSharePending)
+        return formatText(LocalizedString("TEXT_RECORD_SHARE_DESC"), bossName(recordDialog->getShowingBossType()));
     return fmt::format("{} {}", Game::getInstance().battleCasualties, LocalizedString("TEXT_SHARE_DESC"));
 }
 

@@ -1,0 +1,174 @@
+#include <fmt/format.h>
+
+#include "app/Game.h"
+#include "app/LocaleManager.h"
+#include "engine/action/Actions.h"
+#include "engine/text/Label.h"
+#include "engine/ui/Menu.h"
+#include "scenes/dialogs/DialogParts.h"
+#include "scenes/dialogs/casino/ConsinoDialog.h"
+
+namespace quorvane {
+
+using namespace engine;
+
+namespace {
+
+constexpr int kDancerZ = 1, kBunnyZ = 2, kRouletteZ = 3, kMenuZ = 500, kCaptionZ = 510;
+constexpr int kPopupZ = 500, kPopupTextZ = 500, kPopupMenuZ = 501;
+/// On a screen taller than this the header stands lower, and the hall moves down with it.
+constexpr float kTallScreen = 1300, kTallScreenDrop = 90;
+constexpr float kLightDepth = 150;
+constexpr int kDancerCount = 3;
+
+/// The hall is laid out from the middle of the screen's top edge.
+Vec2 hallPoint(float right, float down) {
+    return {Game::SCREEN_CENTER.x + right, Game::SCREEN_SIZE.height - down};
+}
+
+Handle<Node> addPopup(Node& layer) {
+    auto popup = layer.add(Node::create(), Game::SCREEN_CENTER + Vec2{0, 100}, kPopupZ);
+    popup->setVisible(false);
+    return popup;
+}
+
+Handle<Sprite> addFrame(Node& popup, std::string_view picture) {
+    auto frame = popup.add(Sprite::create(dialog::localised(picture)));
+    frame->setPositionY(frame->height() / 2 - 160);
+    return frame;
+}
+
+Handle<Label> addLine(Node& popup, const std::string& text, float size, float width, Vec2 start) {
+    auto line = popup.add(Label::create(text, Game::getInstance().boldFont, size, {width, 26}), start, kPopupTextZ);
+    line->setAnchorPoint(anchors::left);
+    return line;
+}
+
+Handle<MenuItemImage> closeButtonOf(const Node& frame, std::function<void()> onTap) {
+    const Rect box = frame.getBoundingBox();
+    return dialog::closeButton(dialog::closeButtonPlace({box.right(), box.top()}), std::move(onTap));
+}
+
+Handle<MenuItemImage> letteredButton(std::string_view name, Vec2 position, std::function<void()> onTap) {
+    const std::string stem = dialog::localised(fmt::format("casino/btn_{}", name));
+    return dialog::button(position, std::move(onTap), stem + ".png", stem + "_press.png");
+}
+
+}  // namespace
+
+void ConsinoDialog::init() {
+    casinoView = Node::create();
+    popupLayer = Node::create();
+    tileLayer = Node::create();
+    if (Game::SCREEN_SIZE.height > kTallScreen) {
+        casinoView->setPositionY(-kTallScreenDrop);
+        tileLayer->setPositionY(-kTallScreenDrop);
+    }
+    addStage();
+    addTable();
+    addMenu();
+    casinoView->setVisible(false);
+    popUpdialoginit();
+    resultDialoginit();
+    enableAnimationinit();
+}
+
+void ConsinoDialog::addStage() {
+    casinoView->add(Sprite::create("casino/bg_casino.png"), hallPoint(0, 0))->setAnchorPoint(anchors::top);
+    const auto light = casinoView->add(Sprite::create("casino/obj_casino_light_01.png"), hallPoint(0, kLightDepth));
+    light->run(repeatForever(animate(Animation::numbered("casino/obj_casino_light_{:02}.png", 1, 10, 0.2f))));
+
+    const float stageDepth = kLightDepth + light->height() / 2;
+    const Action dance = repeatForever(animate(Animation::numbered("casino/dancer_{:02}.png", 1, 4, 0.5f)));
+    for (int dancer = 0; dancer < kDancerCount; ++dancer) {
+        const Vec2 place = hallPoint(-140 + 110 * static_cast<float>(dancer), stageDepth);
+        casinoView->add(Sprite::create("casino/dancer_01.png"), place, kDancerZ)->run(dance);
+    }
+    const auto addCaption = [&](std::string_view picture) {
+        auto caption = Sprite::create(dialog::localised(picture));
+        caption->setOpacity(0);
+        return casinoView->add(caption, hallPoint(-20, stageDepth + 50), kCaptionZ);
+    };
+    blackCaption_ = addCaption("casino/txt_black.png");
+    redCaption_ = addCaption("casino/txt_red.png");
+}
+
+void ConsinoDialog::addTable() {
+    for (auto& bunny : bunnies_) bunny = casinoView->add(Sprite::create("casino/bunny_stop.png"), kBunnyZ);
+    const std::array<Vec2, kBunnyCount> places = {hallPoint(-60, 322), hallPoint(60, 322), hallPoint(-170, 522),
+                                                  hallPoint(170, 522),
+                                                  hallPoint(206, kLightDepth + bunnies_.back()->height() + 5)};
+    for (int bunny = 0; bunny < kBunnyCount; ++bunny) bunnies_[bunny]->setPosition(places[bunny]);
+    roulette_ = casinoView->add(Sprite::create("casino/obj_roulette_02.png"), hallPoint(-73, 430), kRouletteZ);
+}
+
+void ConsinoDialog::addMenu() {
+    const auto fieldButton = dialog::button(
+        {}, [this] { consinoBtnCallback(); }, dialog::localised("UI/btn_field.png"));
+    fieldButton->setPosition(hallPoint(-180, fieldButton->height() + 220));
+    playButton_ = letteredButton("play", hallPoint(0, 500), [this] { popupBtnCallback(); });
+    menu_ = casinoView->add(Menu::create({fieldButton, playButton_}), {0, -70}, kMenuZ);
+}
+
+void ConsinoDialog::popUpdialoginit() {
+    betPopup_ = addPopup(*popupLayer);
+    const auto frame = addFrame(*betPopup_, "casino/menu_popup_casino_01.png");
+    addLine(*betPopup_, LocalizedString("TEXT_CASINO_DESC_1"), 24, 620, {-260, frame->height() / 2 - 90});
+    addLine(*betPopup_, LocalizedString("TEXT_CASINO_DESC_2"), 24, 620, {-260, frame->height() / 2 - 120});
+    const float buttonsY = frame->getPositionY() - 120;
+    betPopup_->add(Menu::create({closeButtonOf(*frame, [this] { closePopupBtnCallback(); }),
+                                 letteredButton("red", {-120, buttonsY}, [this] { redBtnCallback(); }),
+                                 letteredButton("black", {120, buttonsY}, [this] { blackBtnCallback(); })}),
+                   kPopupMenuZ);
+}
+
+void ConsinoDialog::resultDialoginit() {
+    resultPopup_ = addPopup(*popupLayer);
+    resultFrame_ = addFrame(*resultPopup_, "casino/menu_popup_casino_03.png");
+    float y = resultFrame_->height() / 2 - 90;
+    for (auto& label : resultLabels_) {
+        label = addLine(*resultPopup_, "", 20, 800, {-270, y});
+        y -= 30;
+    }
+    resultPicture_ = resultPopup_->add(Sprite::create("casino/menu_summon_05.png"));
+    resultPicture_->setPositionY(resultPicture_->height() / 2 - 100);
+    resultPopup_->add(Menu::create({closeButtonOf(*resultFrame_, [this] { closeResultBtnCallback(); })}), kPopupMenuZ);
+}
+
+void ConsinoDialog::dressResult(bool lost) {
+    resultPicture_->setPicture(lost ? "casino/assistant02.png" : "casino/menu_summon_05.png");
+    resultFrame_->setPicture(
+        dialog::localised(lost ? "casino/menu_popup_casino_03.png" : "casino/menu_popup_casino_02.png"));
+    const char* const lines = lost ? "TEXT_CASINO_RESULT_WRONG" : "TEXT_CASINO_RESULT_RIGHT";
+    for (int line = 0; line < kResultLines; ++line)
+        resultLabels_[line]->setString(LocaleManager::getInstance().getString(lines, {line}));
+}
+
+void ConsinoDialog::enableAnimationinit() {
+    // Column and row, clockwise from the top left corner inwards.
+    constexpr std::array<Vec2, kTileCount> kSpiral = {{{0, 0},
+                                                       {1, 0},
+                                                       {2, 0},
+                                                       {3, 0},
+                                                       {3, 1},
+                                                       {3, 2},
+                                                       {3, 3},
+                                                       {2, 3},
+                                                       {1, 3},
+                                                       {0, 3},
+                                                       {0, 2},
+                                                       {0, 1},
+                                                       {1, 1},
+                                                       {2, 1},
+                                                       {2, 2},
+                                                       {1, 2}}};
+    for (int index = 0; index < kTileCount; ++index) {
+        const auto tile = Sprite::create(fmt::format("casino/casino_bg/bg_casino_{:02}.png", index + 1));
+        const auto [column, row] = kSpiral[index];
+        tile->setOpacity(0);
+        tiles_[index] = tileLayer->add(tile, hallPoint((column - 1.5f) * tile->width(), (row + 0.5f) * tile->height()));
+    }
+    tileLayer->setVisible(false);
+}
+
+}  // namespace quorvane
