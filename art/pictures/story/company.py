@@ -8,7 +8,9 @@ import numpy as np
 from pictures.bosses.anatomy import locks, trim
 from pictures.bosses.figure import Figure
 from pictures.pixelkit import METAL, fur, grow, shift
+from pictures.story.painting import lit
 from pictures.world.inks import KEY
+from pictures.world.soldiers import soldier
 from pictures.world.stonework import LARK_CREST
 
 WIND_FRAMES = 4
@@ -180,3 +182,29 @@ def banner(width, pole, frame=0):
     c.part("wood", c.curve((3, 6, 1), (3, pole, 1)), light=0.8, shadow=0)
     c.part("gold", c.polygon((3, 1), (5, 5), (3, 8), (1, 5)), light=1.2, shadow=0)
     return c.image()
+
+
+def stranger():
+    """The Commander on the night of the arrival, hooded and facing us."""
+    c = Figure(60, 86)
+    p = c.at(28, 26)
+    for q in p.pair():
+        c.part("steel", q.curve((4, 30, 3.4), (6, 55, 2.6)), q.ellipse(7, 56, 4, 2), finish=METAL, light=-0.5)
+    c.part("steel", p.symmetric((8, 0), (8, 34), bevel=6), finish=METAL, light=-0.4)
+    c.part("wood", p.symmetric((8, 21), (8, 24)), shadow=1)
+    for q in p.pair():
+        cloak = q.polygon((0, -2), (11, 0), (15, 20), (19 + 5 * q.side, 47), (8 + q.side, 50), (5, 16), bevel=5)
+        trim(c, c.part("blue", cloak, light=-0.3), "gold", q.side, 0)
+    c.part("blue", p.symmetric((0, -21), (7, -16), (9, -5), (6, 1), (0, 3), bevel=5))
+    c.fill(p.symmetric((0, -15), (5, -10), (4, -3), (0, 0)).mask, "navy", 0)
+    p.pixels(-3, -6, "zSSSSSz .zSSSz. ..zzz..", KEY)
+    c.part("gold", p.ellipse(0, 4, 2.2), light=1, shadow=0)
+    return c.image()
+
+
+def army(s, ranks):
+    """Soldiers marching away from us; each rank is (y, left, right)."""
+    for rank, (y, left, right) in enumerate(ranks):
+        for file, x in enumerate(range(left, right + 1, 19)):
+            art = soldier((rank * 4 + file * 2) % 9 + 1, "back", file % 3)
+            s.stand(lit(art, "navy 2", 0.2), x, y + file % 2 * 2)

@@ -125,10 +125,10 @@ def citadel(scale=1):
 def tower(scale=1):
     """The ten floors, each a wall between two turrets in the colour of those who hold it."""
     roofs = ("blue", "gold", "cyan", "fur", "navy", "teal", "red", "violet", "leaf", "blue")
-    c = Figure(2 * round(62 * scale) + 1, round(118 * scale))
+    c = Figure(2 * round(46 * scale) + 1, round(118 * scale))
     for i, roof in enumerate(roofs):
-        half = 9 + i * 3.4 + i * i * 0.18
-        p = c.at(c.x.max() / 2, c.y.max() - (9 - i) * (10.4 - i * 0.0) * scale, scale=scale)
+        half = 9 + i * 1.9 + i * i * 0.14
+        p = c.at(c.x.max() / 2, c.y.max() - (9 - i) * 10.4 * scale, scale=scale)
         curtain_wall(p, half, 10, "bone", 3.6)
         gateway(p, 1.5 + i * 0.25, 7, "wood", 1)
         for q in p.pair():
@@ -147,3 +147,21 @@ def village(s, x, y, shade=lambda art: art):
     for dx, dy, roof in ((-12, -3, "red"), (9, -4, "gold"), (-2, 0, "hide"), (17, 2, "red"), (-18, 4, "gold"),
                          (4, 6, "red")):
         s.stand(shade(cottage(roof)), x + dx, y + dy)
+
+
+def bastion():
+    c = Figure(61, 46)
+    p = c.at(30, 45)
+    turret(p, 6, 26, "stone", "blue")
+    curtain_wall(p, 22, 12, "stone")
+    for q in p.pair():
+        turret(q.at(22, 0), 4.5, 17, "stone", "blue")
+    gateway(p, 4, 9, "gold", 4)
+    return c.image()
+
+
+def shining_crystal(s, x, y, height, whole=True):
+    s.glow(x, y, height * 1.7, "cyan 3")
+    s.put(dawn_crystal(height, whole=whole), x, y, (0.5, 0.5))
+    for dx, dy, size in ((-0.14, -0.22, 0.13), (0.5, -0.36, 0.1), (-0.52, 0.22, 0.09)):
+        s.glint(x + dx * height, y + dy * height, size * height + 1)

@@ -1,7 +1,7 @@
 """Skies, mountains, fields and woods for the story's paintings. Colours are given from dark to light."""
 import numpy as np
 
-from pictures.pixelkit import clouds, shift, speckle, spline
+from pictures.pixelkit import clouds, legend, shift, speckle, spline
 from pictures.story.painting import rough
 
 
@@ -15,21 +15,16 @@ def cloud(s, x, y, width, height, colours, sun, seed=0):
     """A heap of puffs on a flat foot at `y`, each lit on the side that faces the point `sun`."""
     shade, body, bright = colours.split(",")
     chance = np.random.RandomState(seed)
-    dx, dy = np.rint(2.4 * np.array([sun[0] - x, sun[1] - y]) / np.hypot(sun[0] - x, sun[1] - y)).astype(int)
-    whole = s.oval(x, y - 1, width * 0.62, 1.6)
-    s.paint(whole, shade)
-    for rise in (0.62, 0.36, 0.12):
-        row = np.zeros_like(whole)
-        for across in np.linspace(-1, 1, int(width / height * 2.6) + 2) * (1 - rise * 0.8):
-            radius = height * chance.uniform(0.26, 0.46) * (1.1 - 0.7 * abs(across))
-            row |= s.oval(x + across * width / 2 + chance.uniform(-2, 2),
-                          y - height * rise * (1.1 - abs(across)) - chance.uniform(0, 2), radius * 1.5, radius)
-        row &= s.y <= y
-        s.paint(row, shade)
-        s.paint(row & ~shift(row, -2 * dx, -2 * dy + 2), body)
-        s.paint(row & ~shift(row, 0, 1), body)
-        whole |= row
-    s.paint(whole & ~shift(whole, -dx, -dy), bright)
+    towards = np.array([sun[0] - x, sun[1] - y]) / np.hypot(sun[0] - x, sun[1] - y)
+    s.paint(s.oval(x, y - 1, width * 0.6, 1.4), body)
+    for rise, spread in ((0.7, 0.3), (0.4, 0.65), (0.1, 1)):
+        for across in chance.permutation(np.linspace(-1, 1, round(spread * width / height * 1.7) + 1)) * spread:
+            radius = height * chance.uniform(0.28, 0.44) * (1.1 - 0.6 * abs(across))
+            centre = np.array([x + across * width / 2, y - height * rise * chance.uniform(0.7, 1.1)])
+            puff = s.oval(*centre, radius * 1.3, radius) & (s.y <= y)
+            for name, sunk in ((bright, 0), (body, 0.22), (shade, 0.85)):
+                dx, dy = (towards + (0, -0.7)) * radius * sunk * 0.8
+                s.paint(puff & s.oval(centre[0] - dx, centre[1] - dy, radius * 1.3, radius), name)
 
 
 def streaks(s, top, bottom, colours, seed=0, cover=0.58):
@@ -66,6 +61,15 @@ def mountains(s, foot, peaks, colours, sun_x, snow=None, seed=0):
             s.paint(cap & sunny, snow)
         whole |= mask
     s.haze(whole * (1 - (foot - s.y) / 22).clip(0, 0.86), mist)
+
+
+def crag(s, x, top, half, foot, colours, mist):
+    """A flat-topped rock to build on."""
+    down, across = s.y - top, s.x - x
+    clefts = rough(across / (down.clip(0) + half) * 7 + 20, down / 18, 2)
+    rock = (down >= 0) & (s.y < foot) & (abs(across) < half + down * 0.7 + 9 * (rough(s.y / 4, s.x / 60) - 0.5))
+    s.gradient(0.45 - across / (half + down.clip(0)) * 0.35 + (clefts - 0.5) * 1.6, colours, rock, 0, 1)
+    s.haze(rock * (1 - (foot - s.y) / 18).clip(0, 0.86), mist)
 
 
 def hill(s, outline, colours, depth=30, seed=0):
@@ -133,3 +137,15 @@ def blaze(s, x, y, size, seed=0):
     s.glow(x, y - 2, size * 4, "fire 2", 0.9, 1.4)
     heat = 1 - abs(s.x - x) / size - up / size / 1.7 + (clouds(s.x / 1.5, s.y / 5, seed) - 0.5) * 0.9
     s.gradient(heat, "fire 1, fire 2, fire 3, fire 4", (heat > 0.1) & (s.y <= y), 0, 1)
+
+
+def wheat(s, outline):
+    """Ripe ears along a bank in the foreground."""
+    hill(s, outline, "gold 0, gold 1, gold 2")
+    chance, c = np.random.RandomState(1), s.layer()
+    for row in range(3):
+        for x in np.arange(row * 2, s.size[0], 6) + chance.uniform(-2, 2):
+            y = np.interp(x, *np.array(outline).T) - 14 + row * 10 + chance.uniform(-4, 4)
+            c.fill(c.line((x + 1, y + 8), (x, y + 14), (x, y + 24)), "gold", 2)
+            c.pixels(x, y, "...d ..d. .dcd .cdb dcb. cdb. dcb. .b..", legend(gold=".bcd"))
+    s.put(c.image(outline=False))

@@ -6,6 +6,7 @@ import numpy as np
 from PIL import Image
 
 from pictures.bosses.figure import Figure
+from pictures.interface.frames import gild, shrink
 from pictures.pixelkit import clouds, colour, shift, speckle
 
 SCENE = (320, 180)
@@ -32,6 +33,13 @@ def lit(art, shade=None, amount=0.5, rim=None, towards=(0, -1)):
         inner = shift(edge, -towards[0], -towards[1]) & solid
         pixels[inner, :3] += (rgb(rim) - pixels[inner, :3]) * 0.75
     return Image.fromarray(pixels.astype(np.uint8))
+
+
+def distant(art, scale):
+    """A smaller copy with hard edges, for a figure that stands far off."""
+    small = art.resize((round(art.width * scale), round(art.height * scale)), Image.BOX)
+    small.putalpha(small.getchannel("A").point(lambda alpha: 255 * (alpha > 110)))
+    return small.crop(small.getbbox())
 
 
 class Painting:
@@ -108,3 +116,13 @@ class Painting:
 
     def image(self):
         return Image.fromarray(np.rint(self.pixels).clip(0, 255).astype(np.uint8)).convert("RGBA")
+
+    def framed(self):
+        """The picture as a page of the story, in a thin gilt frame."""
+        frame = self.layer()
+        inside = frame.box(3, 3, self.size[0] - 6, self.size[1] - 6)
+        gild(frame, frame.x >= 0)
+        frame.erase(inside)
+        self.paint(~shrink(inside), "navy 0", 0.7)
+        self.put(frame.image(outline=False))
+        return self.image()

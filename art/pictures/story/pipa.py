@@ -90,14 +90,25 @@ def purse(p, full=True):
         p.pixels(-2, 7, LETTER_G, {"o": ("wood", 1)})
 
 
+def candle(p, height):
+    c = p.canvas
+    c.part("bone", p.symmetric((1.6, -height), (1.6, 0)), light=1.6, shadow=0)
+    c.part("gold", p.ellipse(0, 0, 4.5, 1.2), light=0.6, shadow=0)
+    p.pixels(-1, -height - 6, ".E. .f. EfE fFf fFf .m.", KEY)
+
+
+def ledger_arm(p):
+    arm(p, (22, 48), (18, 48))
+    ledger(p.at(15, 41, turn=10))
+    hand(p, 22, 45)
+
+
 def taking_stock(p):
-    right, left = p.pair()
+    left = p.at(0, 0, side=-1)
     arm(left, (22, 47), (24, 37))
     quill(p.at(-26, 32, turn=-6))
     hand(left, 25, 33)
-    arm(right, (22, 48), (18, 48))
-    ledger(p.at(15, 41, turn=10))
-    hand(right, 22, 45)
+    ledger_arm(p)
 
 
 def panicking(p):
@@ -130,6 +141,21 @@ def penniless(p):
     coin(p.at(-40, 42), 2)
     arm(right, (19, 45), (14, 27))
     hand(right, 13, 21)
+
+
+def holding_a_candle(p):
+    left = p.at(0, 0, side=-1)
+    arm(left, (23, 47), (28, 39))
+    candle(p.at(-30, 31), 9)
+    hand(left, 29, 35)
+    ledger_arm(p)
+
+
+def closing_the_ledger(p):
+    ledger(p.at(0, 44, turn=-6, scale=1.15))
+    for q in p.pair():
+        arm(q, (21, 49), (14, 48))
+        hand(q, 10, 46)
 
 
 def pipa(size, centre, mood, gesture, standing=False):

@@ -2,7 +2,6 @@
 
 #include "app/Game.h"
 #include "engine/action/Actions.h"
-#include "engine/scene/Application.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
@@ -17,6 +16,8 @@ namespace {
 constexpr float kSeconds = 5.5f;
 constexpr float kDotSeconds = 0.2f;
 constexpr int kMostDots = 6;
+/// On the dark ground at the foot of the title picture.
+constexpr Vec2 kCaptionStart{-100, -525};
 
 std::string caption(int dots) {
     return "Now Loading" + std::string(static_cast<std::size_t>(dots), '.');
@@ -32,8 +33,7 @@ LoadingScreen::LoadingScreen(Node& scene, std::function<void()> onFinished)
     cover->setColor(colors::black);
     root_->add(Sprite::create("UI/Splash.png"), {0, 45});
 
-    const int labelX = Application::getDeviceLocale().language == "ja" ? 70 : 80;
-    loadingLabel = root_->add(Label::create(caption(kMostDots), Game::getInstance().statFont, 30), {labelX, -170});
+    loadingLabel = root_->add(Label::create(caption(kMostDots), Game::getInstance().statFont, 30), kCaptionStart);
     loadingLabel->setAnchorPoint(anchors::left);
 
     root_->run(after(kSeconds, std::move(onFinished)));

@@ -29,10 +29,10 @@ constexpr Choice kChoices[] = {
     {"language/btn_english.png", kEnglish},
 };
 
-// No table can supply these: the language is not known yet. The title speaks for English.
-constexpr const char* kPrompts[] = {"言語を選択してください", "请选择语言", "請選擇語言"};
+// No table can supply these: the language is not known yet.
+constexpr const char* kPrompts[] = {"言語を選択してください", "请选择语言", "請選擇語言", "Choose your language"};
 
-constexpr float kButtonPitch = 120, kPromptPitch = 35, kPromptSize = 25;
+constexpr float kButtonPitch = 120, kPromptPitch = 31, kPromptSize = 24;
 constexpr int kTitleZ = 100;
 
 }  // namespace
@@ -45,10 +45,11 @@ Handle<LocaleScene> LocaleScene::create() {
 
 void LocaleScene::init() {
     const Vec2 middle = Game::SCREEN_CENTER + Vec2(0, 80);
+    add(Sprite::create("language/backdrop.png"), Game::SCREEN_CENTER);
     add(Sprite::create("language/frame_language.png"), middle)->setScaleY(1.1f);
     add(Sprite::create("language/ttl_language.png"), middle + Vec2(-130, 270), kTitleZ);
     addButtons(middle + Vec2(0, 25));
-    addPrompts(middle + Vec2(0, 180));
+    addPrompts(middle + Vec2(0, 192));
 }
 
 void LocaleScene::addButtons(Vec2 first) {
