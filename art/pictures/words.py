@@ -108,7 +108,36 @@ more_games      | 新作 | 新作 | 新作 | More
 recommended     | おすすめ | 推薦遊戲 | 推荐游戏 | Recommended
 yes             | はい | 是 | 是 | Yes
 no              | いいえ | 否 | 否 | No
+enjoying        | 楽しんでいますか？ | 玩得開心嗎？ | 玩得开心吗？ | Having fun?
+tell_us         | 感想を聞かせてね！ | 說說你的感想吧！ | 说说你的感想吧！ | Tell us about it!
+be_right_back   | ちょっと休憩！ | 稍作休息！ | 稍作休息！ | Intermission!
+after_the_ad    | 広告のあとで再開します | 廣告之後馬上回來 | 广告之后马上回来 | Back after this message
+tea_is_served   | お茶をどうぞ！ | 請用茶！ | 请用茶！ | Tea is served!
 own_language    | 日本語 | 繁體中文 | 简体中文 | English
+
+play            | 勝負する | 挑戰 | 挑战 | Play
+red             | 赤 | 紅 | 红 | RED
+black           | 黒 | 黑 | 黑 | BLACK
+place_your_bet  | 赤か黒か？ | 紅還是黑？ | 红还是黑？ | Place Your Bet
+bet_won         | 大当たり！ | 中大獎！ | 中大奖！ | JACKPOT!
+bet_lost        | 残念！ | 真可惜！ | 真可惜！ | No Luck!
+
+help1           | HPが0ならチャンス | HP歸零就是機會 | HP归零就是机会 | HP 0 is your chance
+help2           | 祭壇を連打して召喚 | 連點祭壇來召喚 | 连点祭坛来召唤 | Tap the altar
+help3           | 兵士を雇おう | 僱用士兵 | 雇用士兵 | Hire soldiers
+help4           | 装備で攻撃力アップ | 用裝備提升攻擊力 | 用装备提升攻击力 | Unlock gear
+help5           | フロアを修理しよう | 修理受損樓層 | 修理受损楼层 | Repair the floor
+help6           | 火球をタップで防ごう | 點擊火球擋下它 | 点击火球挡下它 | Tap the fireball
+help7           | 守護騎士を配備しよう | 部署守護騎士 | 部署守护骑士 | Post Defense Knights
+help8           | ボスは回復する | 魔頭會恢復HP | 魔头会恢复HP | Bosses heal
+help9           | 士気を高めよう | 提升士氣 | 提升士气 | Keep morale high
+help10          | クリスタルとカジノ | 水晶與賭場 | 水晶与赌场 | Crystals and casino
+thirty_seconds  | 30秒 | 30秒 | 30秒 | 30 sec
+more_soldiers   | 兵士を増やす | 增加士兵 | 增加士兵 | More soldiers
+mightier_spirit | 召喚を強化 | 升級召喚 | 升级召唤 | Mightier spirit
+while_away      | 留守の間 | 離開時 | 离开时 | Away
+while_watching  | 見守る間 | 觀戰時 | 观战时 | Watching
+boss_hp         | ボスのHP | 魔頭HP | 魔头HP | Boss HP
 """
 WORDS = {key.strip(): dict(zip(LANGUAGES, map(str.strip, forms), strict=True))
          for key, *forms in (row.split("|") for row in _TABLE.splitlines() if row)}

@@ -64,6 +64,12 @@ def book():
         """, KEY)
 
 
+def hourglass():
+    return sprite("""
+        WWYYYYYyy .5444443. .5YYYYy3. .5WYYyy3. ..5Yyy3.. ...5y3... ...5Y3... ..54Y43.. .544Y443. .54WYy43. .5WYYyy3. YYyyyyyoo
+    """, KEY)
+
+
 def camera():
     c = Canvas(20, 18)
     c.part("steel", c.polygon((1, 5), (6, 5), (7, 2), (12, 2), (13, 5), (18, 5), (18, 15), (1, 15)), light=1)

@@ -92,6 +92,12 @@ def _tower_shield(c, x, y, half_width, height):
     c.pixels(x - 3, y + height / 2 - 3, LARK_CREST, KEY)
 
 
+def shield_badge():
+    c = Canvas(17, 22)
+    _tower_shield(c, 8, 1, 7, 19)
+    return c.image()
+
+
 def _great_helm(c, x, y):
     c.part("blue", c.curve((x, y - 8, 2), (x - 5, y - 11, 3), (x - 11, y - 7, 2.8), (x - 12, y + 3, 0.5)),
            texture=grain, light=0.8)
