@@ -20,6 +20,8 @@ constexpr float kSecondsBeforeAd = 3;
 /// How long the platform has to start the ad.
 constexpr float kPatienceSeconds = 10;
 constexpr int kFigureZ = 1, kFrontFigureZ = 3, kFrontCaptionZ = 10000;
+/// The middle of the backdrop, which every screen shows; the rest fills wider and taller ones.
+constexpr Size kStageSize{640, 1136};
 
 /// Swaps between the pictures "cm/NAME_01.png" and "cm/NAME_02.png" for ever.
 Handle<Sprite> createFigure(std::string_view name, int firstFrame = 1, float frameTime = 0.5f) {
@@ -63,13 +65,14 @@ void InterstitialScene::init() {
 
 void InterstitialScene::addPicture() {
     const std::string& language = Game::getInstance().languageDir;
-    const auto backdrop = add(Sprite::create("cm/bg.png"), Game::SCREEN_CENTER);
-    const float w = backdrop->width(), h = backdrop->height();
-    backdrop->add(Sprite::create(language + "cm/bunny_txt_1.png"), {w / 2 + 20, h / 2 + 240}, kFigureZ);
-    addCompanions(*backdrop->add(createFigure("footer_priest"), {0.75f * w, h / 4 + 105}, kFigureZ));
-    backdrop->add(Sprite::create(language + "cm/bunny_txt_2.png"), {170, h / 2 - 55}, kFrontCaptionZ);
-    backdrop->add(createFigure("bunny_2"), {590, 855}, kFigureZ);
-    backdrop->add(createFigure("roulette", 1, 0.4f), {w / 4 - 8, h / 2}, kFigureZ);
+    add(Sprite::create("cm/bg.png"), Game::SCREEN_CENTER);
+    const auto stage = add(Node::create(), Game::SCREEN_CENTER - kStageSize.center());
+    const auto [w, h] = kStageSize;
+    stage->add(Sprite::create(language + "cm/bunny_txt_1.png"), {w / 2 + 20, h / 2 + 240}, kFigureZ);
+    addCompanions(*stage->add(createFigure("footer_priest"), {0.75f * w, h / 4 + 105}, kFigureZ));
+    stage->add(Sprite::create(language + "cm/bunny_txt_2.png"), {170, h / 2 - 55}, kFrontCaptionZ);
+    stage->add(createFigure("bunny_2"), {590, 855}, kFigureZ);
+    stage->add(createFigure("roulette", 1, 0.4f), {w / 4 - 8, h / 2}, kFigureZ);
 }
 
 void InterstitialScene::showInterstitial() {
