@@ -21,7 +21,7 @@ const std::array<std::string_view, kAchievementCount> ACH_NAMEzh = {
 };
 
 const std::array<std::string_view, kAchievementCount> ACH_NAMEen = {
-    "Hold over 100,000 G",     "Hold over 10,000,000 G",   "Hold over 10,000,000,000 G",
+    "Hold over 100,000 G",     "Hold over 10,000,000 G",   "Hold over 10,000,000,000\u00A0G",
     "Stop 10 monster attacks", "Stop 100 monster attacks", "Stop 1,000 monster attacks",
     "Summon spirits 20 times", "Summon spirits 200 times", "Summon spirits 2,000 times",
     "Defeat every boss",       "Defeat every rare boss",   "Defeat the Last Dark Lord",

@@ -63,6 +63,7 @@ def _crystal_dialog(language):
         c.fill(inside & rays & (glow > 1.2) & (abs(c.y - 188) < 52), "blue", glow)
         well(c, 12, 71, 256, 60)
         well(c, 58, 137, 164, 25)
+        well(c, 58, 212, 164, 22)
         rule(c, inside, 240)
     dialog = window(280, 350, band=64, band_ramp="violet", furnish=furnish)
     for x in (29, 251):
@@ -73,7 +74,7 @@ def _crystal_dialog(language):
     put(dialog, _crystal_cluster(1.8), 80, 304)
     for x, y in ((40, 288), (104, 280), (124, 312), (56, 278)):
         put(dialog, icons.sparkle(x % 16 == 8), x, y)
-    return put(dialog, side_by_side(icons.crystal(), lettered("x8", size=18, ramp="cyan")), 210, 318)
+    return dialog  # The room under the video button stays clear for the countdown.
 
 
 @drawing(sheet="crystal", each=LANGUAGES)
@@ -82,11 +83,11 @@ def crystal_dialog(language):
     yield folder + "popup_summon_06.png", _crystal_dialog(language)
     yield from button_pair(folder + "btn_summon_off.png", folder + "btn_summon_on.png", 160, 44, "violet",
                            side_by_side(icons.crystal(), caption("summon", language, 22, 116)))
-    # The lower half stays clear for the countdown.
+    reward = side_by_side(icons.crystal(), lettered("x8", size=16, ramp="cyan"))
     for state, pressed in (("off", False), ("on", True)):
         label = side_by_side(icons.film(), caption("watch", language, 16, 76), gap=2)
         yield f"{folder}btn_crystal_ad_movie_{state}.png", put(
-            button(116, 48, "leaf", pressed=pressed), label, 58, 17 + pressed)
+            put(button(116, 48, "leaf", pressed=pressed), label, 58, 15 + pressed), reward, 58, 33 + pressed)
 
 
 def _wing(beat):

@@ -20,6 +20,9 @@ namespace {
 
 constexpr int kTitleZ = 3, kListZ = 500;
 constexpr float kListHeight = 1500, kFirstRowY = 1380, kRowPitch = 120;
+/// All the room between the medal and the button, in which the longest name takes two lines.
+constexpr Size kNameBox{266, 81};
+constexpr float kNameFontSize = 22;
 /// The last achievement's name would give the story away.
 constexpr const char* kSecretName = "？？？？？？？？？？";
 
@@ -75,7 +78,7 @@ Handle<Node> RecordDialog::createAchItem(int id) {
 
     auto& [name, claim] = achievements_[id];
     name = Label::create(id == achievement::kLastDarkLord ? kSecretName : achievementName(id),
-                         Game::getInstance().boldFont, 26, {230, 81});
+                         Game::getInstance().boldFont, kNameFontSize, kNameBox, HAlign::left, VAlign::center);
     name->setAnchorPoint(anchors::left);
     row->add(name, {icon->getBoundingBox().right() + 10, middle}, 1);
 

@@ -1,0 +1,100 @@
+"""The battle record: its statistics, the bestiary and the achievements."""
+from play.driver import DAY, HOUR, NOON, PlayTest, veteran
+
+CLOSE, SHARE = "UI/btn_close.png", "UI/btn_share_result.png"
+SECRET = "？" * 10
+
+
+def defeated(*bosses):
+    """Boss n fell n days and five minutes before noon."""
+    return {"KEY_BATTLE_REC": ",".join(f"{boss}:{NOON - boss * DAY - 300}:1" for boss in bosses)}
+
+
+def unlocked(*achievements):
+    return {"KEY_ACH_MANAGER": ",".join(str(int(index in achievements)) for index in range(12))}
+
+
+def open_record(game, tab=None):
+    game.tap("UI/btn_play_record.png")
+    game.wait(0.6)
+    if tab:
+        game.tap(f"UI/btn_tab_{tab}_off.png")
+    return game
+
+
+def value_of(game, caption):
+    row = game.reads(caption)
+    return next(text["text"] for text in reversed(game.texts()) if abs(text["y"] - row["y"]) < 8 and text["x"] > row["x"])
+
+
+def turn_page(game, forward):
+    game.tap(sorted(game.pictures("UI/slide_left.png"), key=lambda arrow: arrow["order"])[-1 if forward else -2])
+
+
+def scroll_to_the_end(game):
+    for _ in range(2):
+        game.drag(200, 350, 200, 950)
+    game.wait(1.5)
+
+
+class Record(PlayTest):
+    def test_the_statistics_keep_running_and_the_defeated_have_portraits(self):
+        game = open_record(self.start(veteran(
+            **defeated(1, 7), FIRST_START_GAME_TIME=NOON - 123 * HOUR, TOTAL_CANNON_ATTACK_ADD_COIN=1_234_567,
+            TOTAL_KILL_ENEMY_COURT=5, TOTAL_AUTO_DEFEMSE_MISSILES_COURT=1000)))
+        self.assertEqual(value_of(game, "G from summons"), "123,456")
+        self.assertEqual(value_of(game, "Attacks blocked"), "1,005")
+        self.assertEqual(value_of(game, "Took command on"), "2025/12/27 09:00")
+        game.wait(2)
+        self.assertEqual(value_of(game, "Time in command"), f"123:00:{game.state['clock'] - NOON:02}")
+        self.assertEqual([picture["path"][-6:] for picture in game.pictures("monster_portrait")], ["01.png", "07.png"])
+        self.assertTrue(game.reads("2025/12/25") and game.reads("11:55"))
+
+        game.tap(CLOSE)
+        self.assertTrue(game.state["inputLocked"])
+        game.wait(0.6)
+        self.assertFalse(game.state["inputLocked"] or game.sees("UI/menu_base.png"))
+
+    def test_the_bestiary_goes_round_and_tells_only_of_the_defeated(self):
+        game = open_record(self.start(veteran(**defeated(1, 15))))
+        game.tap("monster_portrait15.png")
+        self.assertTrue(game.reads("#015") and game.sees("Boss/15/15_idle01.png"))
+        turn_page(game, forward=True)
+        self.assertTrue(game.reads("Cyclops") and game.reads("hill giant") and game.sees(SHARE))
+        turn_page(game, forward=False)
+        turn_page(game, forward=False)
+        self.assertTrue(game.reads("#014") and game.sees("no_record"))
+        self.assertEqual(len(game.texts("No Data")), 3)
+        self.assertFalse(game.sees(SHARE) or game.sees("Boss/14") or game.reads("Pipa's note"))
+
+    def test_sharing_a_page_earns_no_bonus_and_keeps_the_record_in_charge(self):
+        game = open_record(self.start(veteran(**defeated(5))))
+        game.tap("monster_portrait05.png")
+        game.tap(SHARE)
+        game.wait_until(lambda: game.sees("desktop/panel.png"), 1)
+        game.tap(320, 568)
+        game.wait(0.3)
+        self.assertEqual(len(list(game.data_dir.glob("screenshots/*.png"))), 1)
+        self.assertIsNone(game.stored("KEY_SHARE_TIME"))
+        self.assertTrue(game.state["inputLocked"], "the field under the open record takes taps")
+
+    def test_an_achievement_pays_once_and_for_good(self):
+        game = open_record(self.start(veteran(**unlocked(1))), "achievement")
+        self.assertIsNone(game.sees("UI/new.png"))
+        claim = game.sees("btn_receive_off.png")
+        for button in (game.sees("btn_receive_notpress.png"), claim, claim):
+            game.tap(button)
+        self.assertEqual(game.state["crystals"], 5)
+
+        game.wait(1)
+        game.restart("crash").reach_main_scene()
+        self.assertEqual(game.state["crystals"], 5)
+        self.assertEqual(game.stored("KEY_ACH_MANAGER_REWARD")[:5], "0,1,0")
+
+    def test_the_last_achievement_is_a_secret_until_the_one_before_is_won(self):
+        for achievements, name, crystals in (((), SECRET, 0), ((10, 11), "Defeat the Last Dark Lord", 100)):
+            with self.subTest(name):
+                game = open_record(self.start(veteran(**unlocked(*achievements))), "achievement")
+                scroll_to_the_end(game)
+                game.tap(480, game.reads(name)["y"])
+                self.assertEqual(game.state["crystals"], crystals)
