@@ -8,6 +8,7 @@
 #include "app/MainScreen.h"
 #include "app/StoreKeys.h"
 #include "app/Tutorial.h"
+#include "battle/Progress.h"
 #include "battle/RewardParticles.h"
 #include "battle/ZOrder.h"
 #include "battle/boss/BossAI.h"
@@ -121,16 +122,10 @@ void LayerManager::killedBoss() {
     if (std::exchange(bossKilled, true)) return;
     haltFigures();
 
+    const Progress next = storeVictory();
     Game& game = Game::getInstance();
-    game.enabledFloors = std::min(game.enabledFloors + 1, kFloorCount);
-    game.bossLevel = saturate<int>(game.bossLevel + 1.0);
-
-    // All that the kill changes is stored in one frame, so that a crash cannot split it.
-    DataManager& data = DataManager::getInstance();
-    data.saveData(keys::kEnabledFloors, game.enabledFloors);
-    data.saveData(keys::kBossLevel, game.bossLevel);
-    if (game.tutorialStatus == tutorial::kFirstSummon) data.saveData(keys::kTutorialStatus, tutorial::kFirstKill);
-    game.SaveProcess();
+    game.enabledFloors = next.openFloors;
+    game.bossLevel = next.bossLevel;
 }
 
 void LayerManager::followTutorial() {
@@ -169,8 +164,11 @@ void LayerManager::createPTSeffect(bool cannonBurst) {
     }
 }
 
+/// Aimed at once, because a boss that dies is replaced within the second.
 void LayerManager::createPTSeffectFast(bool coinsOnly) {
-    particles_->burstNow(boss->getPosition(), boss->getBossSpSize().height, coinsOnly);
+    battleNode->run(after(1, [this, coinsOnly, from = boss->getPosition(), height = boss->getBossSpSize().height] {
+        particles_->burstNow(from, height, coinsOnly);
+    }));
 }
 
 bool LayerManager::getSummonCreateFlag() const {
@@ -187,7 +185,7 @@ void LayerManager::summonSPAttack() {
 
 void LayerManager::bossGetAttack() {
     const bool survived = boss->crystalAttack();
-    battleNode->run(after(1, [this, survived] { createPTSeffectFast(survived); }));
+    createPTSeffectFast(survived);
 }
 
 void LayerManager::changeCannonByLevel(int type) {

@@ -6,8 +6,8 @@
 #include "app/AudioManager.h"
 #include "app/DataManager.h"
 #include "app/Game.h"
-#include "app/MainScreen.h"
 #include "app/StoreKeys.h"
+#include "battle/QuietScreen.h"
 #include "battle/footer/MainLayer.h"
 #include "battle/shop/PopUpDialogForLayer.h"
 #include "engine/audio/AudioPlayer.h"
@@ -20,7 +20,7 @@ using namespace engine;
 using Status = MainLayer::Status;
 
 /// A main scene that holds only the footer, at the height of the unscrolled field.
-class Courtyard final : public MainScreen {
+class Courtyard final : public QuietScreen {
 public:
     MainLayer footer;
     int dragons = 0, crystalDialogs = 0;
@@ -28,12 +28,6 @@ public:
     void update(float dt) override { footer.update(dt); }
     void showCrystalDialog() override { ++crystalDialogs; }
     void summonDragon() override { ++dragons; }
-    void checkDailyReward() override {}
-    void prepareDialogAds() override {}
-    void saveBossHpProcess() override {}
-    void setInterstitialListener() override {}
-    void pushKillScreen(Handle<Picture>) override {}
-    void pushAdBreak() override {}
 };
 
 class Footer : public testing::Test {

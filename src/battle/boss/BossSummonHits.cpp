@@ -6,6 +6,7 @@
 #include "app/Game.h"
 #include "app/SoundNames.h"
 #include "app/StoreKeys.h"
+#include "battle/Progress.h"
 #include "battle/SummonKind.h"
 #include "battle/boss/BossAI.h"
 #include "battle/boss/BossHpFrame.h"
@@ -43,6 +44,12 @@ std::optional<std::int64_t> spendSpecialSummon(std::int64_t maxHp) {
     if (waiting <= 0) return std::nullopt;
     DataManager::getInstance().saveData(keys::kCasinoSummons, waiting - 1);
     return bossRules::casinoDamage(maxHp);
+}
+
+void recordKill(int bossType) {
+    BattleRecManager& records = BattleRecManager::getInstance();
+    records.addRec(bossType, wallclock::now());
+    records.saveData();
 }
 
 void payAndStore(std::int64_t coins) {
@@ -118,13 +125,16 @@ void BossAI::cannonAddCoinCallBack(bool hitPayout) {
     hpChange = -paid;
     Game::getInstance().addCoin(paid);
     DataManager::getInstance().addToCounter(keys::kSummonCoins, paid);
+    if (hitPayout) return;
+
+    // The boss falls seconds later. A game that ends meanwhile must not keep the reward and meet the same boss again.
+    recordKill(type);
+    storeVictory();
 }
 
 void BossAI::removeAllCallBack() {
     dead = true;
-    BattleRecManager& records = BattleRecManager::getInstance();
-    records.addRec(type, wallclock::now());
-    records.saveData();
+    recordKill(type);
 
     removeAllEnemies();
     for (const auto& sprite : {bossSprite, shadowSprite, regenEffect}) sprite->removeFromParent();

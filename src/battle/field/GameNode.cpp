@@ -48,10 +48,12 @@ void GameNode::init() {
 
 void GameNode::addCasinoButton() {
     casinoButton = MenuItemImage::create("UI/btn_cosino.png", "UI/btn_cosino.png", [this] { consinoBtnCallback(); });
-    casinoButton->setPosition({110, 180});
+    // From the middle, since the citadel's picture is wider than a phone's screen.
+    Node& citadel = scenery_->citadelOverlay();
+    casinoButton->setPosition({citadel.width() / 2 - 210, 180});
     const auto tilt = [](float angle) { return rotateTo(0.05f, angle); };
     casinoButton->run(repeatForever(sequence(delay(2), tilt(-10), tilt(0), tilt(10), tilt(0))));
-    scenery_->citadelOverlay().add(Menu::create({casinoButton}));
+    citadel.add(Menu::create({casinoButton}));
 }
 
 void GameNode::addWarningEffect() {

@@ -161,7 +161,8 @@ std::int64_t PopUpDialogForLayer::getPriceForUpgrade() const {
 }
 
 bool PopUpDialogForLayer::changePriceColor() {
-    if (const Offer offer = Offer::of(category); offer != priced_) {
+    // A floor prices its repair after the shop's turn in the frame, so that price is never kept.
+    if (const Offer offer = Offer::of(category); offer != priced_ || offer.goods == Goods::repair) {
         priced_ = offer;
         price_ = offer.price();
     }

@@ -1,0 +1,24 @@
+#include "battle/Progress.h"
+
+#include <algorithm>
+
+#include "app/DataManager.h"
+#include "app/Game.h"
+#include "app/StoreKeys.h"
+#include "app/Tutorial.h"
+#include "engine/base/Saturate.h"
+
+namespace quorvane {
+
+Progress storeVictory() {
+    Game& game = Game::getInstance();
+    const Progress next{engine::saturate<int>(game.bossLevel + 1.0), std::min(game.enabledFloors + 1, kFloorCount)};
+    DataManager& data = DataManager::getInstance();
+    data.saveData(keys::kEnabledFloors, next.openFloors);
+    data.saveData(keys::kBossLevel, next.bossLevel);
+    if (game.tutorialStatus == tutorial::kFirstSummon) data.saveData(keys::kTutorialStatus, tutorial::kFirstKill);
+    game.SaveProcess();
+    return next;
+}
+
+}  // namespace quorvane
