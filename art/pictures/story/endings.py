@@ -213,7 +213,7 @@ def sunrise(frame):
     s.pixels += night
     s.haze((s.y >= 104) * 0.72, "navy 2")
     land.stars(s, 80, brightness=0.8 + 0.2 * (frame % 2))
-    s.pixels += (morning - s.pixels) * day
+    s.pixels += (morning - s.pixels) * day ** np.array([0.45, 1.1, 1])  # red first, or the half-light turns grey
     sun = (160, 120 - 36 * day)
     s.glow(*sun, 60 + 70 * day, "fire 3", 0.3 + 0.5 * day, 1.6)
     s.rays(*sun, 240, "gold 5", 0.45 * day, 16, day * 0.2)

@@ -1,10 +1,13 @@
 """Pipa the quartermaster: her figure, the things she holds, and her portraits."""
+import numpy as np
+
 from pictures.bosses.anatomy import trim
 from pictures.bosses.figure import Figure
 from pictures.catalogue import drawing
-from pictures.pixelkit import METAL
+from pictures.interface.frames import chamfered, gild
+from pictures.pixelkit import METAL, dither
 from pictures.story import pipa_face as face
-from pictures.world.inks import KEY, twinkle
+from pictures.world.inks import KEY, faded, layered, twinkle
 
 PORTRAIT = (67, 76)
 SWEAT = "..G.. ..G.. .GwG. GwwGg GwGGg .Ggg."
@@ -169,10 +172,19 @@ def pipa(size, centre, mood, gesture, standing=False):
     return c.image()
 
 
+def in_a_frame(bust):
+    """She leans out of a gilt frame whose sill hides where the bust ends."""
+    c = Figure(*bust.size)
+    inside = gild(c, chamfered(c, 1, 12, bust.width - 2, bust.height - 12, 4))
+    c.fill(inside, "blue", 4.2 - np.hypot(c.x - bust.width / 2, c.y - 40) / 22 + dither(c.x, c.y))
+    frame = c.image(outline=False)
+    return layered(frame, faded(bust, (c.y < bust.height - 16) | inside))
+
+
 @drawing(sheet="pipa")
 def portraits():
     for number, look in enumerate(((face.CHEERFUL, taking_stock), (face.ALARMED, panicking),
                                    (face.WINKING, cashing_in)), 1):
-        yield f"UI/assistant/assistant{number:02}.png", pipa(PORTRAIT, (33, 37), *look)
+        yield f"UI/assistant/assistant{number:02}.png", in_a_frame(pipa(PORTRAIT, (33, 36), *look))
     yield "UI/assistant_review.png", pipa((76, 146), (38, 38), face.WINKING, taking_stock, standing=True)
-    yield "casino/assistant02.png", pipa((100, 88), (50, 38), face.WEEPING, penniless)
+    yield "casino/assistant02.png", in_a_frame(pipa((104, 90), (55, 38), face.WEEPING, penniless))

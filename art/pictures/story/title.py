@@ -1,4 +1,4 @@
-"""The game's face: its logo, the title picture, the backdrop of the language choice and the application's icon."""
+"""The game's face: its logo, the title picture, the full-screen backdrops and the application's icon."""
 import numpy as np
 from PIL import Image, ImageDraw
 
@@ -9,7 +9,7 @@ from pictures.bosses.frames import Pose
 from pictures.bosses.harpy import harpy
 from pictures.bosses.regalia import gem
 from pictures.catalogue import drawing
-from pictures.interface.frames import chamfered, gild, put, shrink
+from pictures.interface.frames import chamfered, crest, damask, gild, put, rule, shrink
 from pictures.pixelkit import METAL, font, grow, rings, shift
 from pictures.story import landscape as land
 from pictures.story.company import banner, from_behind
@@ -137,6 +137,23 @@ def language_backdrop():
 
 
 @drawing(sheet="title")
+def story_backdrop():
+    """Two gold rules enclose the story's picture and the lines under it."""
+    s, (top, bottom) = Painting(SCREEN), (230, 606)
+    page = (s.y > top) & (s.y < bottom)
+    s.gradient(1 - s.distance(216, 395, 0.7) / 260, "navy 0, navy 1, navy 2")
+    s.paint(~page, "navy 2", 0.7)
+    s.paint(~page & damask(s.x, s.y), "navy 4", 0.6)
+    s.haze((abs(s.y - 395) - 215) / 170, "navy 0")
+    c = s.layer()
+    for y in (top, bottom):
+        rule(c, c.x >= 0, y)
+    s.put(c.image(outline=False))
+    s.put(crest(), 216, top - 2, (0.5, 0.5))
+    yield "UI/story_backdrop.png", s.image()
+
+
+@drawing(sheet="title")
 def icon():
     s = Painting((ICON, ICON))
     s.gradient(s.y / 116, "navy 1, blue 1, blue 2, violet 2, red 3, fire 3")
@@ -147,7 +164,7 @@ def icon():
     turret(p, 17, 36, "bone")
     for q in p.pair():
         turret(q.at(43, 0), 11, 38, "bone", "blue", ("blue", 1))
-    gateway(p, 9, 26, "gold", 4)
+    gateway(p, 9, 23, "wood", 3 - (c.x % 4 == 0) * 1.6)
     s.put(c.image())
     s.glow(64, 50, 50, "cyan 3")
     s.put(dawn_crystal(84), 64, 51, (0.5, 0.5))

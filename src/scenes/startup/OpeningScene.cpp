@@ -33,6 +33,7 @@ void OpeningScene::init() {
     }
     AudioManager::getInstance().playBgm(music::kOpening);
     setDesc();
+    story::addBackdrop(*this);
     addPictures();
     createTxtLabel();
     story::addSkipButton(*this, "", [this] { skipBtnCallback(true); });

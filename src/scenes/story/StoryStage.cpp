@@ -9,6 +9,10 @@ namespace quorvane::story {
 
 using namespace engine;
 
+void addBackdrop(Node& stage) {
+    stage.add(Sprite::create("UI/story_backdrop.png"), Game::SCREEN_CENTER);
+}
+
 Handle<Sprite> addPicture(Node& stage, std::string_view path) {
     auto picture = stage.add(Sprite::create(path), Game::SCREEN_CENTER);
     picture->setOpacity(0);

@@ -9,6 +9,9 @@
 /// What the opening and the endings put on the screen besides their text.
 namespace quorvane::story {
 
+/// The dark cloth behind everything else.
+void addBackdrop(engine::Node& stage);
+
 /// In the middle of the screen, not yet to be seen.
 engine::Handle<engine::Sprite> addPicture(engine::Node& stage, std::string_view path);
 

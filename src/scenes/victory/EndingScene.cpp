@@ -42,6 +42,7 @@ Action sunriseFrames(int first, int last) {
 
 Handle<Scene> EndingScene::scene() {
     const auto layer = std::make_shared<EndingScene>();
+    story::addBackdrop(*layer);
     if (isTrueEndingDue()) {
         layer->setUpEndingB();
     } else {
