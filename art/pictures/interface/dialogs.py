@@ -49,7 +49,7 @@ def answers(language):
 def tutorial():
     yield "UI/assistant/assistant_dialog.png", balloon(258, 76)
     yield "UI/assistant/txtbar.png", Image.new("RGBA", (234, 15), colour("navy", 2))
-    c = Canvas(432, 160)
+    c = Canvas(452, 160)
     c.fill(c.y >= 0, "blue", (1.7 - c.y / 90 + dither(c.x, c.y) * 0.6).clip(0) + damask(c.x, c.y))
     gild(c, c.y < 6)
     yield "UI/assistant/bg_assistant.png", c.image(outline=False)
