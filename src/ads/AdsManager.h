@@ -129,6 +129,8 @@ public:
     /// Every banner. Hiding without force is for the time being: showing without force brings back those.
     void showBanner(bool force);
     void hideBanner(bool force);
+    /// For a screen with room to spare: the rectangle in place of the strip, except on a tablet.
+    void showLargestBanner();
 
     // House ads: the maker's other games.
 

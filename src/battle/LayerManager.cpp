@@ -152,7 +152,7 @@ void LayerManager::finishTutorial() {
     battleNode->run(after(kAfterTutorialSeconds, [] {
         MainScreen::getInstance()->checkDailyReward();
         MainScreen::getInstance()->prepareDialogAds();
-        AdsManager::getInstance().showBanner(0);
+        AdsManager::getInstance().showBanner(banner::kStrip);
     }));
 }
 

@@ -1,5 +1,6 @@
 #include "launch/GameApplication.h"
 
+#include "ads/AdsManager.h"
 #include "app/AudioManager.h"
 #include "app/Game.h"
 #include "app/MainScreen.h"
@@ -63,7 +64,7 @@ bool GameApplication::applicationDidFinishLaunching() {
 void GameApplication::applicationDidEnterBackground() {
     Director::getInstance().stopAnimation();
     AudioManager::getInstance().pauseAll();
-    // TODO(wire): AdsManager::getInstance().pause();
+    AdsManager::getInstance().pause();
     TimeManager::getInstance().pause();
     Game::getInstance().saveData();
     Attribution::getInstance().didEnterBackground();
@@ -72,9 +73,8 @@ void GameApplication::applicationDidEnterBackground() {
 void GameApplication::applicationWillEnterForeground() {
     countReturn();
     Director::getInstance().startAnimation();
-    // TODO(wire): the next line only if (!AdsManager::getInstance().isInterrupting())
-    AudioManager::getInstance().resumeAll();
-    // TODO(wire): AdsManager::getInstance().resume();
+    if (!AdsManager::getInstance().isInterrupting()) AudioManager::getInstance().resumeAll();
+    AdsManager::getInstance().resume();
     TimeManager::getInstance().resume();
     NotificationManager::getInstance().cancelAllNotifications();
     Game::getInstance().showSocialMediaPromotion();

@@ -2,20 +2,12 @@
 
 #include "ads/AdsManager.h"
 #include "app/AudioManager.h"
+#include "engine/plugins/Attribution.h"
 #include "scenes/StageMusic.h"
 
 namespace quorvane {
 
-void RewardedAdListener::playRewardedAd() {
-    AdsManager& ads = AdsManager::getInstance();
-    if (ads.isVideoReady()) {
-        ads.setAdsVideoListener(this);
-        ads.showVideoAnyThink();
-    } else {
-        ads.setAdsInterstitialListener(this);
-        ads.showInterstitial();
-    }
-}
+using namespace engine;
 
 void RewardedAdListener::onAdsVideoStarted() {
     AudioManager::getInstance().pauseAll();
@@ -27,12 +19,26 @@ void RewardedAdListener::onAdsInterstitialClosed() {
     onAdsVideoClosed();
 }
 
+void RewardedAdListener::playRewardedAd() {
+    auto& ads = AdsManager::getInstance();
+    if (ads.isVideoReady()) {
+        ads.setAdsVideoListener(this);
+        ads.showVideoAnyThink();
+    } else {
+        ads.setAdsInterstitialListener(this);
+        ads.showInterstitial();
+    }
+}
+
+void RewardedAdListener::logWatched(const std::string& event) {
+    Attribution::getInstance().logEvent(event, {{Attribution::kQuantity, "1"}});
+}
+
 void RewardedAdListener::endAd() {
     AdsManager::getInstance().clearListeners();
-    AudioManager& audio = AudioManager::getInstance();
-    audio.setMuted(false);
+    AudioManager::getInstance().setMuted(false);
     playStageMusic();
-    audio.resumeAll();
+    AudioManager::getInstance().resumeAll();
 }
 
 }  // namespace quorvane

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "ads/AdsListeners.h"
 
 namespace quorvane {
@@ -24,6 +26,8 @@ protected:
 
     /// Shows a video, or an interstitial when none is ready, and listens to it.
     void playRewardedAd();
+    /// Tells the attribution service of one video watched.
+    static void logWatched(const std::string& event);
     /// The first step of `onAdsVideoClosed`: stops listening, and brings back the sound as the player set it.
     void endAd();
 };

@@ -1,3 +1,5 @@
+#include "ads/AdConfig.h"
+#include "ads/AdsManager.h"
 #include "app/AudioManager.h"
 #include "app/Game.h"
 #include "bridge/CommonFunction.h"
@@ -30,16 +32,26 @@ void setUpPlugIns(Game& game, bool china) {
     GameServices::getInstance().init();
 }
 
-void setUpAds([[maybe_unused]] bool china) {
-    // TODO(wire): auto& ads = AdsManager::getInstance();
-    // TODO(wire): if (!ads.loadConfigFile(china ? "config/config_ad_cn.json" : "config/config_ad.json")) return;
-    // TODO(wire): ads.initAnyThink();
-    // TODO(wire): ads.createBannerAnyThink(0, "banner", {SCREEN_CENTER.x, SCREEN_SAFE_BOTTOM + 50, 320, 50,
-    // SCREEN_SIZE, SCREEN_GL_SIZE}, false);
-    // TODO(wire): ads.createBannerAnyThink(1, "iab", {SCREEN_CENTER.x, SCREEN_SAFE_BOTTOM + 250, 300, 250, SCREEN_SIZE,
-    // SCREEN_GL_SIZE}, true);
-    // TODO(wire): ads.createInterstitialAnyThink("default", false);
-    // TODO(wire): ads.createVideoAnyThink("default");
+/// A banner in the middle of the safe area's bottom edge.
+AdLayout atTheBottom(Size banner) {
+    return {Game::SCREEN_CENTER.x,
+            Game::SCREEN_SAFE_BOTTOM + banner.height,
+            banner.width,
+            banner.height,
+            Game::SCREEN_SIZE.width,
+            Game::SCREEN_SIZE.height,
+            Game::SCREEN_GL_SIZE.width,
+            Game::SCREEN_GL_SIZE.height};
+}
+
+void setUpAds(bool china) {
+    auto& ads = AdsManager::getInstance();
+    if (!ads.loadConfigFile(china ? "config/config_ad_cn.json" : "config/config_ad.json")) return;
+    ads.initAnyThink();
+    ads.createBannerAnyThink(banner::kStrip, "banner", atTheBottom({320, 50}), false);
+    ads.createBannerAnyThink(banner::kRectangle, "iab", atTheBottom({300, 250}), true);
+    ads.createInterstitialAnyThink(adConfig::kDefault, false);
+    ads.createVideoAnyThink(adConfig::kDefault);
 }
 
 }  // namespace
@@ -53,7 +65,7 @@ void Game::initInstance() {
     bridge.initLoadingIndicator();
     setUpShareSheet(bridge);
     KESTO::getInstance().logIn();
-    // TODO(wire): AdsManager::getInstance().getHomeAdImg(houseAdListUrl());
+    AdsManager::getInstance().getHomeAdImg(houseAdListUrl());
     bridge.setCommonCallback(&Game::onCommonCallback);
     AudioManager::getInstance().loadConfigFile("config/config_sound.json");
     loadSavedGame();

@@ -2,6 +2,10 @@
 
 #include <fmt/core.h>
 
+#include <utility>
+
+#include "ads/AdsManager.h"
+#include "app/Game.h"
 #include "app/LocaleManager.h"
 #include "engine/data/Settings.h"
 
@@ -18,6 +22,13 @@ std::string houseAdListUrl() {
         case kTraditionalChinese: return houseAdListUrl("tw");
         default: return houseAdListUrl("cn");
     }
+}
+
+void Game::loadCrossPromotion() {
+    if (std::exchange(crossPromotionRequested, true)) return;
+    const int language = LocaleManager::getInstance().getLanguage();
+    const bool translated = language == kJapanese || language == kTraditionalChinese || language == kSimplifiedChinese;
+    AdsManager::getInstance().createCrossPromotionAd(translated ? houseAdListUrl() : houseAdListUrl("en"));
 }
 
 }  // namespace quorvane

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "ads/AdsManager.h"
 #include "app/DataManager.h"
 #include "app/StoreKeys.h"
 #include "bridge/CommonFunction.h"
@@ -69,7 +70,7 @@ void KESTO::onHttpRequestCompleted(const HttpResponse& response) {
 
     if (const auto id = reply["USERID"].asInt64())
         DataManager::getInstance().saveData(keys::kDeviceId, *id, /*encrypt=*/false);
-    // TODO(wire): if (reply.has("DIALOGAD")) AdsManager::getInstance().setHasDialogAds(true);
+    if (reply.has("DIALOGAD")) AdsManager::getInstance().setHasDialogAds(true);
     replyHandled = true;
 }
 

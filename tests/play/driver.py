@@ -93,6 +93,11 @@ class Game:
         self.wait_until(lambda: self.scene == "TitleScene" and not self.reads("Now Loading"), 20)
         return self
 
+    def sit_through_ad_break(self):
+        """Waits for the ad break that is due, and until it is over."""
+        self.wait_until(lambda: self.scene == "InterstitialScene", 10)
+        self.wait_until(lambda: self.scene != "InterstitialScene", 15)
+
     def end(self, how="quit"):
         """Quits or crashes, and returns the clock."""
         if self._process.poll() is not None:

@@ -31,4 +31,10 @@ void AdsManager::hideBanner(bool force) {
     for (const auto& handle : banners) handle->hide(force);
 }
 
+void AdsManager::showLargestBanner() {
+    if (CommonFunction::getInstance().isTablet()) return showBanner(banner::kStrip);
+    hideBanner(banner::kStrip);
+    showBanner(banner::kRectangle);
+}
+
 }  // namespace quorvane

@@ -34,6 +34,7 @@ void installPlatform(const PlatformOptions& options) {
     auto table = std::make_shared<MethodTable>();
     addAppSessionMethods(*table);
     addAnalyticsMethods(*table);
+    addAdMethods(*table);
     addDeviceMethods(*table, options.country);
     addNotificationMethods(*table);
     addShareMethods(*table);

@@ -48,10 +48,10 @@ void Director::replaceScene(Handle<Scene> scene, float fadeSeconds) {
     nextFadeSeconds_ = fadeSeconds;
 }
 
-void Director::pushScene(Handle<Scene> scene) {
+void Director::pushScene(Handle<Scene> scene, float fadeSeconds) {
     if (!scene) return;
     stack_.push_back(std::move(scene));
-    nextFadeSeconds_ = 0;
+    nextFadeSeconds_ = fadeSeconds;
 }
 
 void Director::popScene() {

@@ -56,7 +56,7 @@ public:
     /// With a fade time, the old scene darkens to black and the new one comes up from it. Both act meanwhile, and
     /// neither is touched.
     void replaceScene(Handle<Scene> scene, float fadeSeconds = 0);
-    void pushScene(Handle<Scene> scene);
+    void pushScene(Handle<Scene> scene, float fadeSeconds = 0);
     /// The last scene is never popped.
     void popScene();
     /// Null before the first frame; during a fade, the scene that is coming.

@@ -1,5 +1,7 @@
 #include "scenes/main/ModalDialog.h"
 
+#include <utility>
+
 #include "app/Game.h"
 #include "engine/action/Actions.h"
 #include "engine/scene/Sprite.h"
@@ -41,6 +43,12 @@ ModalDialog::~ModalDialog() {
 void ModalDialog::scaleIn() {
     frame_->setScale(0);
     frame_->run(easeSineIn(scaleTo(kMoveSeconds, 1)));
+}
+
+void ModalDialog::scaleOut(std::function<void()> done) {
+    if (std::exchange(closing_, true)) return;
+    frame_->stopAllActions();
+    frame_->run(sequence(scaleTo(kMoveSeconds, 0), call(std::move(done))));
 }
 
 void ModalDialog::slideIn() {

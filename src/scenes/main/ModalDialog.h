@@ -21,6 +21,9 @@ public:
 
     /// Grows the frame from nothing.
     void scaleIn();
+    /// Shrinks it again; once, however often this is called.
+    void scaleOut(std::function<void()> done);
+    bool isClosing() const { return closing_; }
     /// Drops the frame from above the screen.
     void slideIn();
     void slideOut(std::function<void()> done);
@@ -28,6 +31,7 @@ public:
 private:
     engine::Handle<engine::Node> root_;
     engine::Handle<engine::Sprite> frame_;
+    bool closing_ = false;
 };
 
 }  // namespace quorvane

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "ads/AdsManager.h"
 #include "app/AudioManager.h"
 #include "app/DataManager.h"
 #include "app/Game.h"
@@ -29,10 +30,13 @@
 #include "scenes/main/SideButtons.h"
 #include "scenes/main/SpecialUnitCounter.h"
 #include "scenes/main/SummonStage.h"
+#include "scenes/main/VideoButton.h"
+#include "scenes/main/VideoOfferDialog.h"
 #include "scenes/main/ZOrder.h"
 #include "scenes/tutorial/TutorialDialog.h"
 #include "scenes/tutorial/TutorialDriver.h"
 #include "scenes/victory/KillBossScene.h"
+#include "services/HouseAdAddress.h"
 
 namespace quorvane {
 
@@ -53,7 +57,7 @@ TitleScene::TitleScene() = default;
 TitleScene::~TitleScene() {
     Game::getInstance().setGameCenterListener(nullptr);
     Game::getInstance().setSocialShareListener(nullptr);
-    // TODO(wire): ads: clear the ad service's listeners
+    AdsManager::getInstance().clearListeners();
     if (_instance == this) _instance = nullptr;
 }
 
@@ -61,7 +65,7 @@ void TitleScene::init() {
     Game& game = Game::getInstance();
     game.signInGameCenter();
     game.applyLanguage();
-    // TODO(wire): ads: AdsManager::getInstance().getHomeAdImg(houseAdListUrl(...));
+    AdsManager::getInstance().getHomeAdImg(houseAdListUrl());
 
     _instance = this;
     tutorialStatusCopy = game.tutorialStatus;
@@ -81,7 +85,8 @@ void TitleScene::init() {
     setUpRanking();
     game.setGameCenterListener(this);
     game.setSocialShareListener(this);
-    // TODO(wire): ads: setupMovieBtn(); setupFwkAds();
+    setupMovieBtn();
+    setupFwkAds();
 
     setTouchMode(TouchMode::observe);
     scheduleUpdate();
@@ -133,7 +138,7 @@ void TitleScene::initNeededPower() {
 void TitleScene::onEnter() {
     if (!isTutorialFinished()) return;
     checkDailyReward();
-    // TODO(wire): ads: AdsManager::getInstance().showBanner(0);
+    AdsManager::getInstance().showBanner(banner::kStrip);
 }
 
 void TitleScene::pushKillScreen(Handle<Picture> field) {

@@ -8,6 +8,7 @@
 #include "app/Limits.h"
 #include "app/MainScreen.h"
 #include "bridge/Listeners.h"
+#include "scenes/RewardedAdListener.h"
 
 namespace quorvane {
 
@@ -29,10 +30,13 @@ class SpecialUnitOpening;
 class SummonStage;
 class TutorialDialog;
 class TutorialDriver;
+class UIDialogAdsRestNode;
+class VideoButton;
+class VideoOfferDialog;
 
 /// The screen that the game is played on. It stays at the bottom of the scene stack, runs the game's one per-frame
 /// loop, and owns the field and every feature around it. Each feature is a class of its own that the scene forwards to.
-class TitleScene : public MainScreen, public SocialShareListener, public GameCenterListener {
+class TitleScene : public MainScreen, public SocialShareListener, public GameCenterListener, public RewardedAdListener {
 public:
     static engine::Handle<engine::Scene> scene();
     static engine::Handle<TitleScene> create();
@@ -57,7 +61,7 @@ public:
     std::unique_ptr<Header> header;
     std::unique_ptr<BossHpDisplay> hpDisplay;
     std::unique_ptr<SideButtons> buttons;
-    /// Whether sound was on when the scene was made.
+    /// The player's switch. An ad silences the game without touching it.
     bool soundOn = false;
 
     void nullbtnCallback() {}
@@ -184,8 +188,47 @@ public:
     void signInBtnCallback();
     void signOutBtnCallback();
 
-    // Advertising.
+    // The coin video.
 
+    std::unique_ptr<VideoButton> videoButton;
+    /// The ad that is playing has granted its reward.
+    bool videoRewardEarned = false;
+
+    void setupMovieBtn();
+    void btnShowVideoDialogCallBack() { setupVideoDialog(); }
+    /// Opens the offer. The reward is fixed now, whatever becomes of power and morale while the video plays.
+    void setupVideoDialog();
+    void showVideoDialog() { setupVideoDialog(); }
+    void btnPlayMovieCallBack();
+    void btnCloseVideoCallBack() { hideVideoDialog(); }
+    void hideVideoDialog();
+    void onAdsVideoReward() override { videoRewardEarned = true; }
+    void onAdsVideoClosed() override;
+    void setupRewardDialog();
+    void showRewardDialog();
+    void btnRewardCallBack();
+    void rewardCloseCallBack() { videoRewardShowing = false; }
+    void resetMovieListener() {}
+
+    // The ad break and the house ads.
+
+    /// The break-time dialog; null while it is closed.
+    engine::Handle<UIDialogAdsRestNode> adsRestDialog;
+    /// Launches that had a house ad to show. Picks the next one.
+    int launchTime = 0;
+    /// The house-ad icon, which is gone for good once it has been tapped.
+    engine::Handle<engine::Button> fwkAdsButton;
+    bool fwkAdsClicked = false;
+
+    /// Does nothing while a break or another ad is up.
+    void fadeToAdBreak(float seconds);
+    void showDelayInter();
+    void showAdsRestDialog(int mode);
+    void dialogAdsRestCloseBtnCallback();
+    void setupFwkAds();
+    void processFwkAds();
+    void btnFwkCallBack();
+    void moreAppsBtnCallback();
     void prepareDialogAds() override {}
     void setInterstitialListener() override;
     void resetRestTimer() {}
@@ -201,7 +244,7 @@ public:
 
 protected:
     void init();
-    void pushAdBreak() override;
+    void pushAdBreak() override { fadeToAdBreak(0); }
 
 private:
     void addField();
@@ -219,6 +262,10 @@ private:
     void answerSummonRequest();
     void refreshBadges();
     void refreshRankingButton();
+    void refreshVideoButton();
+    void hideCoveredWebAd() const;
+    /// Once a launch, from the second on.
+    void showLaunchAd();
 
     void startShare(bool& pending);
     std::string shareMessage() const;
@@ -239,6 +286,8 @@ private:
     std::unique_ptr<CommonDialog> messageBox_;
     std::unique_ptr<ModalDialog> reviewDialog_;
     std::unique_ptr<RateUsPanel> rateUs_;
+    std::unique_ptr<VideoOfferDialog> videoDialog_;
+    std::unique_ptr<CommonDialog> rewardDialog_;
     bool capturing_ = false;
     engine::Handle<engine::Sprite> hiddenBossFlash;
 };

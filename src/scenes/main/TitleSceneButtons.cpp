@@ -49,7 +49,7 @@ void TitleScene::recordBtnCallback() {
 
 void TitleScene::soundBtnCallback() {
     auto& audio = AudioManager::getInstance();
-    const bool on = !audio.getAudio();
+    const bool on = soundOn = !audio.getAudio();
     buttons->showSound(on);
     if (!on) audio.stopAll();
     audio.setAudio(on);
@@ -76,7 +76,6 @@ void TitleScene::consinoBtnCallback() {
     AudioManager::getInstance().stopBgm();
     gameNode->hide();
     consinoDialog->show();
-    // TODO(wire): ads: hide videoButton
     casinoShowing = Game::getInstance().inputLocked = true;
     refreshRankingButton();
 }
@@ -84,7 +83,6 @@ void TitleScene::consinoBtnCallback() {
 void TitleScene::gameBtnCallback() {
     gameNode->show();
     consinoDialog->hide();
-    // TODO(wire): ads: show videoButton
     casinoShowing = Game::getInstance().inputLocked = false;
     refreshRankingButton();
     playStageMusic();

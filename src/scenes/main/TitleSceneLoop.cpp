@@ -1,3 +1,4 @@
+#include "ads/AdsManager.h"
 #include "app/AchManager.h"
 #include "app/DataManager.h"
 #include "app/Game.h"
@@ -53,15 +54,17 @@ void TitleScene::update(float dt) {
     }
     gameNode->update(dt);
     if (recordDialog->root->isVisible()) recordDialog->update();
-    // TODO(wire): ads: AdsManager::getInstance().update(dt, *this);
+    AdsManager::getInstance().update(dt, *this);
     saveNowAndThen(dt);
     spUnitprocess();
     casinoProcess();
     answerSummonRequest();
     refreshBadges();
-    // TODO(wire): ads: the video button; hiding the web-view ad
+    refreshVideoButton();
+    hideCoveredWebAd();
     if (crystalDialogShowing) crystalDialog->updateVideoTime();
-    // TODO(wire): ads: processFwkAds(dt); the launch ad
+    processFwkAds();
+    showLaunchAd();
 }
 
 BossAI& TitleScene::boss() const {

@@ -1,3 +1,4 @@
+#include "ads/AdsManager.h"
 #include "app/AudioManager.h"
 #include "app/DataManager.h"
 #include "app/Game.h"
@@ -15,7 +16,7 @@ namespace quorvane {
 using namespace engine;
 
 void TitleScene::showReviewDialog() {
-    // TODO(wire): ads: AdsManager::getInstance().hideBanner(1);
+    AdsManager::getInstance().hideBanner(banner::kRectangle);
     reviewShowing = true;
     reviewDialog_ = std::make_unique<ModalDialog>(*this, mainZ::kReview, "UI/Review/dialog.png",
                                                   [this] { btnReviewCloseCallBack(); });

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "ads/AdsManager.h"
 #include "app/DataManager.h"
 #include "app/Fonts.h"
 #include "app/Game.h"
@@ -80,7 +81,7 @@ void LocaleScene::gototitle() {
 }
 
 void LocaleScene::onExitTransitionDidStart() {
-    // TODO(wire): ads: AdsManager::getInstance().hideBanner(true);
+    AdsManager::getInstance().hideBanner(/*force=*/true);
 }
 
 }  // namespace quorvane

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "ads/AdsManager.h"
 #include "app/AchManager.h"
 #include "app/AudioManager.h"
 #include "app/DataManager.h"
@@ -11,7 +12,6 @@
 #include "app/StoreKeys.h"
 #include "app/TextFormat.h"
 #include "app/Tutorial.h"
-#include "bridge/CommonFunction.h"
 #include "engine/scene/Director.h"
 #include "scenes/ShareSheet.h"
 #include "scenes/StageMusic.h"
@@ -54,12 +54,7 @@ void KillBossScene::init() {
 
 void KillBossScene::onEnter() {
     TitleScene::getInstance()->killBossShowing = true;
-    if (!Game::getInstance().isTutorialFinished()) return;
-    if (CommonFunction::getInstance().isTablet()) {
-        // TODO(wire): ads: AdsManager::getInstance().showBanner(0);
-    } else {
-        // TODO(wire): ads: AdsManager::getInstance().hideBanner(0); AdsManager::getInstance().showBanner(1);
-    }
+    if (Game::getInstance().isTutorialFinished()) AdsManager::getInstance().showLargestBanner();
 }
 
 void KillBossScene::update(float dt) {
@@ -67,7 +62,7 @@ void KillBossScene::update(float dt) {
         victoryMusicTime -= dt;
         if (victoryMusicTime < 0) endVictoryMusic();
     }
-    // TODO(wire): ads: AdsManager::getInstance().update(dt, *this);
+    AdsManager::getInstance().update(dt, *this);
 }
 
 void KillBossScene::endVictoryMusic() {
@@ -100,7 +95,7 @@ void KillBossScene::saveFileComplete(bool succeeded, const std::string& path) {
 
 void KillBossScene::gotoMain() {
     if (std::exchange(left_, true)) return;
-    // TODO(wire): ads: AdsManager::getInstance().hideBanner(1);
+    AdsManager::getInstance().hideBanner(banner::kRectangle);
     endVictoryMusic();
     Director::getInstance().popScene();
     TitleScene::getInstance()->killBossShowing = false;

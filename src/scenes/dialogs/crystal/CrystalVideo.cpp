@@ -10,7 +10,6 @@
 #include "app/SoundNames.h"
 #include "app/StoreKeys.h"
 #include "engine/base/Clock.h"
-#include "engine/plugins/Attribution.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Menu.h"
 #include "scenes/dialogs/DialogParts.h"
@@ -86,7 +85,7 @@ void CrystalDialog::checkAdsVideo() {
 void CrystalDialog::btnVideoCallBack() {
     playRewardedAd();
     setUsable(*widgets_.videoButton, false);
-    Attribution::getInstance().logEvent("movCrystal");  // TODO(wire): ads: with the quantity "1"
+    logWatched("movCrystal");
 }
 
 void CrystalDialog::onAdsVideoReady() {

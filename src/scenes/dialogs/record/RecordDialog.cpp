@@ -111,8 +111,9 @@ void RecordDialog::show() {
 }
 
 void RecordDialog::countOpening() {
+    constexpr float kFadeSeconds = 1.5f;
     if (DataManager::getInstance().addToCounter(keys::kInterstitialCount, 1) % 2 == 0)
-        MainScreen::getInstance()->showAdBreak();  // TODO(wire): ads: with a fade of 1.5 s
+        TitleScene::getInstance()->fadeToAdBreak(kFadeSeconds);
 }
 
 void RecordDialog::hide() {
