@@ -1,7 +1,7 @@
 """The login bonus: one slot for each calendar day, in cycles of ten."""
 import calendar
 
-from driver import DAY, HOUR, NOON, PlayTest, veteran
+from play.driver import DAY, HOUR, NOON, PlayTest, veteran
 
 LOCKED, CLAIMABLE, CLAIMED = 0, 1, 2
 TITLE = "loguinbonusTitle"

@@ -1,5 +1,5 @@
 """The header and the buttons around the field."""
-from play.driver import PlayTest, veteran
+from play.driver import TABLET, TALL_PHONE, PlayTest, veteran
 
 
 class MainScene(PlayTest):
@@ -36,3 +36,10 @@ class MainScene(PlayTest):
         for morale, colour in ((80, "gray"), (130, "white"), (140, "green")):
             with self.subTest(morale):
                 self.assertTrue(self.start(veteran(MY_MORALE_SPEED=morale)).sees(f"num_text_{colour}_second"))
+
+    def test_the_header_reaches_the_edges_of_every_screen(self):
+        for size, width, height in ((TABLET, 852, 1136), (TALL_PHONE, 640, 1387)):
+            with self.subTest(size):
+                header = self.start(veteran(), size=size).sees("menu_top_surround")
+                self.assertGreaterEqual(header["w"], width)
+                self.assertGreaterEqual(header["y"] + header["h"] / 2, height)

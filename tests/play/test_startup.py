@@ -1,5 +1,5 @@
 """From an empty data directory to the main scene: consent, the language choice and the opening."""
-from driver import LANGUAGES, PlayTest
+from play.driver import LANGUAGES, PlayTest
 
 BUTTONS = {"ja": "btn_jp.png", "sh": "btn_simple.png", "zh": "btn_original.png", "en": "btn_english.png"}
 PAGE_SECONDS = 13.8

@@ -1,5 +1,5 @@
 """What follows a kill: the kill screen, sharing, the review prompt and the two endings. Also the ranking button."""
-from driver import HOUR, NOON, PlayTest, veteran
+from play.driver import HOUR, NOON, PlayTest, veteran
 
 ALTAR = 320, 272
 CLOSE, SHARE, SCREENSHOT = "UI/btn_close.png", "UI/btn_share_win.png", "UI/btn_screenshot.png"

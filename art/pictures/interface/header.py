@@ -11,28 +11,43 @@ from pictures.words import ENGLISH, LANGUAGES
 
 _SKULL = "..UVVVU.. .UVVVUUT. UVVVUUUTt UkkkUkkkt UkRkUkRkt TUUUkUTTt .tUUUTTt. ..UkUkT.. ..TkTkt.."
 _TASSEL = "..Y.. ..y.. ..Y.. ..y.. ..Y.. ..y.. .WYy. .Yyo. ..o.. .YYo. YYyyo YoYoo YoYoo y.y.o"
+_BAND_SIZE, _SURROUND_SIZE = (320, 70), (450, 150)
+_BAND_LEFT, _BAND_TOP = (_SURROUND_SIZE[0] - _BAND_SIZE[0]) // 2, _SURROUND_SIZE[1] - _BAND_SIZE[1]
 _GAUGE_SIZE = 200, 24
 _GAUGE_BAR_SIZE = 168, 10
 
 
+def _rail(c, top):
+    c.fill(c.box(0, top, _SURROUND_SIZE[0], 6), "gold",
+           np.array([0, 5, 4, 3, 2, 0])[(c.y.astype(int) - top).clip(0, 5)])
+    for x in range(_BAND_LEFT % 22 + 4, _SURROUND_SIZE[0], 22):
+        c.pixels(x, top + 1, ".kk. kRqk kqQk .kk.", KEY)
+
+
 def _valance():
-    c = Canvas(320, 70)
-    c.fill(c.y >= 0, "wood", np.where(c.y % 14 == 8, 0, 1.9 + 0.7 * grain(c.y, c.x) + (c.y % 14 == 9)))
-    for x in (160, 114, 206, 68, 252, 22, 298):
-        drape = c.part("red", c.ellipse(x, -6, 30, 28, depth=0.25), shadow=4, light=-0.4,
+    """The band with all that a wider or taller screen shows around it."""
+    c = Canvas(*_SURROUND_SIZE)
+    middle, y = _SURROUND_SIZE[0] // 2, c.y - _BAND_TOP
+    c.fill(y >= 0, "wood", np.where(y % 14 == 8, 0, 1.9 + 0.7 * grain(c.y, c.x) + (y % 14 == 9)))
+    for step in sorted(range(-5, 6), key=abs):
+        drape = c.part("red", c.ellipse(middle + 46 * step, _BAND_TOP - 6, 30, 28, depth=0.25), shadow=4, light=-0.4,
                        texture=lambda u, v: 0.9 * np.sin(v + u * u / 60))
         c.fill(drape & ~shift(drape, 0, -2), "gold", 3.6 - c.x % 2)
-    for x in (45, 275):
-        c.pixels(x - 2, 8, _TASSEL, KEY)
-    c.fill(c.y > 63, "gold", np.array([0, 5, 4, 3, 2, 0])[(c.y.astype(int) - 64).clip(0)])
-    for x in range(4, 320, 22):
-        c.pixels(x, 65, ".kk. kRqk kqQk .kk.", KEY)
+    for x in (-207, -115, 115, 207):
+        c.pixels(middle + x - 2, _BAND_TOP + 8, _TASSEL, KEY)
+    pleats = 0.8 * np.cos((c.x - middle) * 2 * np.pi / 11.5)
+    c.fill(y < 0, "red", (1.9 + pleats + y / 45).clip(0.4))
+    _rail(c, _BAND_TOP - 6)
+    _rail(c, _SURROUND_SIZE[1] - 6)
     return c.image(outline=False)
 
 
 @drawing(sheet="header", atlas="field")
 def header():
-    yield "UI/menu_top.png", put(put(_valance(), window(194, 47), 160, 39), crest(), 160, 10)
+    surround = _valance()
+    band = surround.crop((_BAND_LEFT, _BAND_TOP, _BAND_LEFT + _BAND_SIZE[0], _SURROUND_SIZE[1]))
+    yield "UI/menu_top.png", put(put(band, window(194, 47), 160, 39), crest(), 160, 10)
+    yield "UI/menu_top_surround.png", surround
 
 
 def _new_badge():

@@ -119,7 +119,7 @@ void GameNode::celebrateKill() {
 
 void GameNode::captureAndSdImg() {
     PictureCache::getInstance().removeUnusedTextures();
-    const Size size{std::trunc(Game::SCREEN_SIZE.width), std::trunc(Game::SCREEN_SAFE_TOP)};
+    const Size size{std::trunc(Game::SCREEN_SIZE.width), std::trunc(Game::SCREEN_SIZE.height)};
     MainScreen::getInstance()->pushKillScreen(Director::getInstance().captureScene(size));
 }
 

@@ -1,5 +1,6 @@
 #include "battle/footer/CrystalButton.h"
 
+#include "app/Game.h"
 #include "engine/action/Actions.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
@@ -17,7 +18,7 @@ constexpr int kSparklesAbove = 30;
 
 void CrystalButton::build(Node& parent, int z, std::function<void()> onTap) {
     // The button's own picture only gives it its size: one that can be animated lies on top.
-    const auto button = parent.add(Button::create(kStill, kStill), {165, 20}, z);
+    const auto button = parent.add(Button::create(kStill, kStill), {Game::SCREEN_CENTER.x - 155, 20}, z);
     button->setAnchorPoint(anchors::bottom);
     button->getRenderer().setVisible(false);
     button->addClickEventListener(std::move(onTap));

@@ -34,14 +34,17 @@ Header::Header(Node& scene) : scene_(scene) {
     addPower();
     moraleSprite = scene_.add(std::make_shared<Sprite>(), mainZ::kMorale);
     moraleSprite->setAnchorPoint(anchors::topRight);
-    moraleSprite->setPosition({bounds().right(), bounds().center().y - 10});
+    moraleSprite->setPosition({Game::SCREEN_SIZE.width, bounds().center().y - 10});
 }
 
 void Header::addBand() {
     // A menu item, so that taps on the band do not reach the field's buttons under it.
     headerItem = MenuItemImage::create("UI/menu_top.png", "UI/menu_top.png");
     headerItem->setPosition({Game::SCREEN_CENTER.x, Game::SCREEN_SAFE_TOP - headerItem->height() / 2});
-    scene_.add(Menu::create({headerItem}), mainZ::kHeader);
+    // What a tablet shows beside the band, and a tall phone above it.
+    const auto surround = MenuItemImage::create("UI/menu_top_surround.png", "UI/menu_top_surround.png");
+    surround->setPosition({Game::SCREEN_CENTER.x, bounds().bottom() + surround->height() / 2});
+    scene_.add(Menu::create({surround, headerItem}), mainZ::kHeader);
 
     screenGlow = scene_.add(Sprite::create("effects/pts_get_screen_glow.png"),
                             {Game::SCREEN_CENTER.x, bounds().bottom()}, mainZ::kHeaderGlow);

@@ -45,7 +45,7 @@ void SideButtons::makeColumn(TitleScene& scene, const Rect& header) {
     screenshotButton = makeButton("btn_screenshot", [&scene] { scene.captureBtnCallback(); });
     soundButton = makeButton("btn_sound_on", [&scene] { scene.soundBtnCallback(); });
 
-    recordButton->setPosition({header.left() + recordButton->width() / 2, header.center().y - recordButton->height()});
+    recordButton->setPosition({recordButton->width() / 2, header.center().y - recordButton->height()});
     hangUnder(*screenshotButton, *recordButton);
     hangUnder(*soundButton, *screenshotButton);
 }

@@ -16,8 +16,10 @@ inline constexpr int kCrystalSummon = 100;
 
 inline constexpr int kButtons = 500, kShareBadge = 501;
 inline constexpr int kSpecialUnitCounter = 503;
+/// Under the shop, whose backdrop must dim it.
+inline constexpr int kRanking = 509;
 inline constexpr int kShop = 510, kFloatingNumbers = 510;
-inline constexpr int kRanking = 511, kReview = 511, kVideoOffer = 511, kHouseAdIcon = 511;
+inline constexpr int kReview = 511, kVideoOffer = 511, kHouseAdIcon = 511;
 inline constexpr int kCrystalDialog = 512;
 
 /// The tutorial and its finger, the record, the casino's popups and the special unit's cut-in.

@@ -100,7 +100,7 @@ void TutorialDialog::show(int openingStatus) {
 
 void TutorialDialog::changeTutorial(int newStatus) {
     status = Game::getInstance().tutorialStatus = newStatus;
-    if (const Page* page = findPage(status)) showPage(*page);
+    if (const Page* page = findPage(status); page && page->entrance != Entrance::never) showPage(*page);
     if (const Close* closing = findClose(status)) close(*closing);
 }
 

@@ -23,16 +23,21 @@ Vec2 onField(float x, float y) {
     return {Game::SCREEN_CENTER.x - Game::SCREEN_BASE_SIZE.width / 2 + x, Game::SCREEN_SAFE_BOTTOM + y};
 }
 
+/// The floors' menus slide out from the screen's right edge, however wide it is.
+Vec2 inDrawer(float fromRight, float y) {
+    return {Game::SCREEN_SIZE.width - fromRight, Game::SCREEN_SAFE_BOTTOM + y};
+}
+
 Vec2 altar() {
     return onField(320, 272);
 }
 
 Vec2 jobTab() {
-    return onField(604, 653);
+    return inDrawer(36, 653);
 }
 
 Vec2 hireButton() {
-    return onField(416, 700);
+    return inDrawer(224, 700);
 }
 
 Vec2 damagePlate() {

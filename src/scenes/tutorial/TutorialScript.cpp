@@ -31,6 +31,7 @@ constexpr Page kPages[] = {
     {21, "TEXT_TUTORIAL_STATUS_18B", continuing, 1, replaced, 10},
     {22, "TEXT_TUTORIAL_STATUS_19", continuing, 1, unchanged},
     {23, "TEXT_TUTORIAL_STATUS_19A", continuing, 2, hidden},
+    {25, "TEXT_TUTORIAL_STATUS_21", never, 0, unchanged},
     {26, "TEXT_TUTORIAL_STATUS_22", opening, 1, hidden},
     {27, "", continuing, 1, hidden},
 };

@@ -10,6 +10,8 @@ enum class Entrance {
     /// Pipa and her balloon fade in. The driver opens these pages.
     opening,
     continuing,
+    /// Written and loaded, but the game is in the player's hands by then.
+    never,
 };
 
 /// What a page does with the help picture.
