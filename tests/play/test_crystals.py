@@ -34,3 +34,49 @@ class CrystalSummon(PlayTest):
         game.tap(SUMMON)
         game.wait(1)
         self.assertEqual(game.restart("crash").reach_main_scene().state["crystals"], 0)
+
+
+def plays_video(game):
+    """Taps the video's button, and sits through the video if there is one."""
+    game.tap(VIDEO)
+    game.wait(0.5)
+    started = bool(game.reads("stands in"))
+    if started:
+        game.wait_until(lambda: game.sees(RECEIVE), 6)
+        game.wait(0.4)
+    return started
+
+
+class CrystalVideo(PlayTest):
+    def test_a_video_pays_once_and_comes_back_after_241_seconds(self):
+        game = open_dialog(self.start(veteran(crystals=1)))
+        self.assertTrue(plays_video(game))
+        watched, receive = int(game.stored("KEY_LAST_MOVIE_TIME")), game.sees(RECEIVE)
+        for _ in range(3):
+            game.tap(receive)
+        self.assertEqual(game.state["crystals"], 9)
+
+        game.wait(238, 5)
+        game.wait_until(lambda: game.state["clock"] == watched + 240, 3)
+        self.assertTrue(game.reads("0:00"))
+        self.assertFalse(plays_video(game))
+        game.wait(0.6)
+        self.assertTrue(plays_video(game))
+        game.tap(CLOSE)  # The reward's own, which forfeits it.
+        game.wait(1)
+        self.assertEqual(game.restart("crash").reach_main_scene().state["crystals"], 9)
+
+    def test_a_video_leaves_the_sound_as_the_player_last_set_it(self):
+        game = self.start(veteran())
+        open_dialog(game).tap(VIDEO)
+        game.wait(1)
+        self.assertFalse(game.hears())
+        game.restart().reach_main_scene()
+        self.assertTrue(game.hears("sounds/music/"), "quitting during the video switched the sound off")
+
+        game.tap("UI/btn_sound_on.png")
+        self.assertTrue(plays_video(open_dialog(game)))
+        self.assertFalse(game.hears())
+        game.restart().reach_main_scene().tap("UI/btn_sound_off.png")
+        self.assertTrue(plays_video(open_dialog(game)))
+        self.assertTrue(game.hears("sounds/music/"))
