@@ -178,7 +178,7 @@ def in_a_frame(bust):
     inside = gild(c, chamfered(c, 1, 12, bust.width - 2, bust.height - 12, 4))
     c.fill(inside, "blue", 4.2 - np.hypot(c.x - bust.width / 2, c.y - 40) / 22 + dither(c.x, c.y))
     frame = c.image(outline=False)
-    return layered(frame, faded(bust, (c.y < bust.height - 16) | inside))
+    return layered(frame, faded(bust, (c.y < 60) | inside))
 
 
 @drawing(sheet="pipa")
@@ -187,4 +187,4 @@ def portraits():
                                    (face.WINKING, cashing_in)), 1):
         yield f"UI/assistant/assistant{number:02}.png", in_a_frame(pipa(PORTRAIT, (33, 36), *look))
     yield "UI/assistant_review.png", pipa((76, 146), (38, 38), face.WINKING, taking_stock, standing=True)
-    yield "casino/assistant02.png", in_a_frame(pipa((104, 90), (55, 38), face.WEEPING, penniless))
+    yield "casino/assistant02.png", pipa((100, 88), (50, 38), face.WEEPING, penniless)
