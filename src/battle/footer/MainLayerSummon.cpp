@@ -21,6 +21,8 @@ using namespace engine;
 namespace {
 
 constexpr float kIncantationSeconds = 0.5f;
+/// Keeps the summon's name clear of the spirit, which rises from the altar in front of it.
+constexpr float kBannerLift = 300;
 /// The value of `Game::tutorialHintStep` while the finger points at the altar.
 constexpr int kHintAtAltar = 1;
 
@@ -93,7 +95,7 @@ void MainLayer::setFireCallback() {
 void MainLayer::addCannonFire() {
     altar_->setEnabled(true);
     scenery_.rest();
-    effect_.play(summon::currentKind(), scenery_.size().height * 1.5f + 20);
+    effect_.play(summon::currentKind(), scenery_.size().height * 1.5f + 20 + kBannerLift);
 }
 
 void MainLayer::removeSpriteCallback(Node& sprite) {

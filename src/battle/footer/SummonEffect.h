@@ -6,7 +6,7 @@
 
 namespace quorvane {
 
-/// What a summon does to the field: its name over the altar, then a magic circle and the blows around the boss.
+/// What a summon does to the field: its name over the gate, then a magic circle and the blows around the boss.
 /// The spirit itself is drawn by the main scene.
 class SummonEffect {
 public:
