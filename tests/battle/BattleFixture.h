@@ -9,11 +9,11 @@
 #include "app/Game.h"
 #include "app/StoreKeys.h"
 #include "battle/LayerManager.h"
-#include "battle/QuietScreen.h"
 #include "battle/boss/BossAI.h"
 #include "battle/field/GameNode.h"
 #include "engine/base/Missing.h"
 #include "engine/base/Random.h"
+#include "support/QuietScreen.h"
 #include "support/Stage.h"
 
 namespace quorvane {

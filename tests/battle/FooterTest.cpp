@@ -7,10 +7,10 @@
 #include "app/DataManager.h"
 #include "app/Game.h"
 #include "app/StoreKeys.h"
-#include "battle/QuietScreen.h"
 #include "battle/footer/MainLayer.h"
 #include "battle/shop/PopUpDialogForLayer.h"
 #include "engine/audio/AudioPlayer.h"
+#include "support/QuietScreen.h"
 #include "support/Stage.h"
 
 namespace quorvane {

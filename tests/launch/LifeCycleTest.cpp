@@ -3,7 +3,6 @@
 #include "app/AudioManager.h"
 #include "app/DataManager.h"
 #include "app/Game.h"
-#include "app/MainScreen.h"
 #include "app/SoundNames.h"
 #include "app/StoreKeys.h"
 #include "engine/audio/AudioPlayer.h"
@@ -13,6 +12,7 @@
 #include "engine/scene/Director.h"
 #include "launch/Entry.h"
 #include "support/FakePlatform.h"
+#include "support/QuietScreen.h"
 #include "support/Stage.h"
 
 namespace quorvane {
@@ -20,19 +20,6 @@ namespace {
 
 using namespace engine;
 using namespace testing;
-
-struct CountingScreen : MainScreen {
-    void checkDailyReward() override {}
-    void prepareDialogAds() override {}
-    void showCrystalDialog() override {}
-    void summonDragon() override {}
-    void saveBossHpProcess() override {}
-    void setInterstitialListener() override {}
-    void pushKillScreen(Handle<Picture>) override {}
-    void pushAdBreak() override { ++adBreaks; }
-
-    int adBreaks = 0;
-};
 
 class LifeCycleTest : public Test {
 protected:
@@ -84,7 +71,7 @@ TEST_F(LifeCycleTest, EverySecondReturnFromOutsideBringsAnAdBreak) {
     };
 
     comeBack(2);  // there is no main scene yet
-    CountingScreen screen;
+    QuietScreen screen;
     comeBack(1);
     sessionRunning = true;
     comeBack(3);
