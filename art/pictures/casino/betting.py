@@ -56,7 +56,7 @@ def _result_window(language, won):
     title = caption("bet_won" if won else "bet_lost", language, 26, 140, ramp="gold" if won else "steel")
     put(frame, ribbon(200, 48, "violet" if won else "blue", title), _WIDTH / 2, 43)
     for side in (-1, 1):
-        pose = rabbits.cheer(side) if won else rabbits.Pose(ears=(11, 11))
+        pose = rabbits.cheer(side) if won else rabbits.Pose(ears=(11, 11), face=rabbits.DOWNCAST)
         put(frame, rabbits.standing((38, 54), rabbits.CROUPIER, pose), _WIDTH / 2 - side * 118, 47)
     return frame
 
@@ -69,10 +69,10 @@ def _call(language, colour):
 @drawing(sheet="betting", each=LANGUAGES)
 def betting(language):
     folder = language + "casino/"
-    for name, ramp, chip, width in (("play", "violet", "gold", 124), ("red", "red", "red", 108),
+    for name, ramp, chip, width in (("play", "violet", "gold", 132), ("red", "red", "red", 108),
                                     ("black", "slate", "slate", 108)):
         yield from button_pair(f"{folder}btn_{name}.png", f"{folder}btn_{name}_press.png", width, 40, ramp,
-                               side_by_side(_chip(chip), caption(name, language, 20, width - 42)))
+                               side_by_side(_chip(chip), caption(name, language, 20, width - 44)))
     for colour in _COLOURS:
         yield f"{folder}txt_{colour}.png", _call(language, colour)
     yield folder + "menu_popup_casino_01.png", _bet_window(language)

@@ -40,6 +40,16 @@ WINKING = """
     pp..QQQQQ..pp
     .....QRQ.....
 """
+DOWNCAST = """
+    ...kk...kk...
+    .kk.......kk.
+    .
+    .kkkk...kkkk.
+    .G...rRr...G.
+    .G....q....G.
+    .....qqq.....
+    ....q...q....
+"""
 
 
 class Pose(NamedTuple):

@@ -5,8 +5,9 @@ from PIL import Image
 
 from pictures.bosses import cyclops, missiles, oni
 from pictures.bosses.frames import Pose
-from pictures.casino import furniture, rabbits
+from pictures.casino import furniture
 from pictures.catalogue import drawing
+from pictures.effects import summons
 from pictures.interface import alerts, header, icons, panels, rewards
 from pictures.interface.frames import blank, burst, button, centred, put, side_by_side, window
 from pictures.interface.letters import caption, lettered
@@ -74,11 +75,10 @@ def _troop(view, *places):
 
 
 def _tap(view, x, y):
-    """The finger, with ripples round its tip."""
-    c = Canvas(41, 41)
-    for radius, tone in ((9, 5), (15, 4)):
-        c.fill(c.ellipse(20, 20, radius).mask & ~c.ellipse(20, 20, radius - 1.6).mask, "gold", tone)
-    return put(put(view, c.image(outline=False), x, y), icons.finger(), x, y + 24)
+    """The finger, with a ripple round its tip."""
+    c = Canvas(21, 21)
+    c.fill(c.ellipse(10, 10, 7).mask & ~c.ellipse(10, 10, 5.4).mask, "gold", 5)
+    return put(put(view, c.image(outline=False), x, y + 3), icons.finger(), x, y + 24)
 
 
 def _plate(*arts):
@@ -105,12 +105,12 @@ def _kill_chance(language):
 
 
 def _summoning(_):
-    view = _altar(-6, calling=True)
-    plant(view, _picture("summon_light", flashes.altar_glow), _MIDDLE, 150)
-    put(view, _picture("power_frame", header.summon_gauge), _MIDDLE, 36)
-    put(view, _picture("bar_full", header.summon_gauge), _MIDDLE, 36)
+    view = _altar(-12, calling=True)
+    put(view, _picture("summon_light", flashes.altar_glow), _MIDDLE - 1, 130 - flashes.CIRCLE_DROP)
+    put(view, _picture("power_frame", header.summon_gauge), _MIDDLE, 28)
+    put(view, _picture("bar_full", header.summon_gauge), _MIDDLE, 28)
     put(view, centred(burst(70, 52, "red"), lettered("x20", size=20)), 212, 176)
-    return _tap(view, _MIDDLE + 12, 142)
+    return _tap(view, _MIDDLE + 20, 146)
 
 
 def _hiring(language):
@@ -118,7 +118,7 @@ def _hiring(language):
     plant(view, base(1), 84, 80)
     _troop(view, (1, "front", 120, 82))
     put(view, _picture("btn_open", panels.sliding_panels), _VIEW[0], 50, (1, 0.5))
-    put(_tap(view, 246, 62), _step(1), 220, 32)
+    put(_tap(view, 246, 64), _step(1), 220, 32)
     panel = put(window(220, 84, band=28), caption("job1", language, 17), 110, 18)
     put(panel, soldier(1), 34, 56)
     put(panel, side_by_side(lettered("Lv 0", size=14, **_WHITE), icons.arrow("right", 12), lettered("1", size=18)), 94, 56)
@@ -144,79 +144,87 @@ def _repairing(language):
     put(view, _picture("explosion02", flashes.explosions), 206, 46)
     put(view, _picture("txt_dameged_04", alerts.warnings, language), 76, 32)
     put(view, _picture("bg_dameged", alerts.warnings, language), _MIDDLE, 130)
-    return _tap(view, 140, 164)
+    return _tap(view, 140, 158)
 
 
-def _blocking(_):
+def _blocking(language):
     view = _camp(2, top=146)
-    plant(view, oni.oni(Pose()), _MIDDLE, 62)
-    put(view, _picture("02_attack01", missiles.pictures), _MIDDLE, 92)
-    put(view, _picture("lock_on_01", flashes.lock_on), _MIDDLE, 100)
-    put(view, _picture("knight", guardians.leaping_knight), _MIDDLE - 14, 180)
-    return put(_tap(view, _MIDDLE + 14, 110), icons.warning_sign(), 88, 92)
+    put(view, _picture("txt_emergency_02", alerts.warnings, language), _MIDDLE, 24)
+    put(view, _picture("02_attack01", missiles.pictures), _MIDDLE, 80)
+    put(view, _picture("lock_on_01", flashes.lock_on), _MIDDLE, 84)
+    put(view, _picture("knight", guardians.leaping_knight), _MIDDLE - 10, 166)
+    return _tap(view, _MIDDLE + 16, 96)
 
 
 def _posting_knights(language):
     view = _altar(66)
     put(view, _picture("btn_open", panels.sliding_panels), _VIEW[0], 46, (1, 0.5))
-    put(_tap(view, 246, 58), _step(1), 220, 28)
-    panel = put(window(256, 112, band=28), caption("knight", language, 17), 128, 18)
+    put(_tap(view, 246, 60), _step(1), 220, 28)
+    panel = put(window(268, 118, band=28), caption("knight", language, 17), _MIDDLE, 18)
     put(panel, _picture("job_img_knight", guardians.knight_portrait), 34, 56)
     put(panel, lettered("3 / 10", size=18, **_WHITE), 112, 56)
-    put(panel, _picture("btn_add", panels.sliding_panels), 196, 54)
+    put(panel, _picture("btn_add", panels.sliding_panels), 216, 54)
     shield = guardians.shield_badge()
     for post in range(10):
-        put(panel, shield if post < 3 else faded(shield, 0.3), 24 + 18 * post, 93)
-    put(view, panel, _MIDDLE, 176)
-    return put(_tap(view, 212, 184), _step(2), 232, 154)
+        put(panel, shield if post < 3 else faded(shield, 0.3), 24 + 19 * post, 96)
+    put(view, panel, _MIDDLE, 178)
+    return put(_tap(view, 227, 182), _step(2), 246, 158)
 
 
 def _healing(language):
     view = _court(oni.oni(Pose()), foot=178)
     plant(view, _picture("regen01", flashes.regeneration), _MIDDLE, 186)
-    put(put(view, _hp_gauge(0.7), _MIDDLE, 14), side_by_side(icons.plus(), lettered("HP", ramp="leaf")), 226, 54)
+    put(put(view, _hp_gauge(0.7), _MIDDLE, 14), _plate(lettered("HP", ramp="leaf"), icons.arrow("up")), 46, 110)
     for x, key, art in ((68, "more_soldiers", side_by_side(soldier(1), soldier(2), soldier(3), gap=-4)),
-                        (200, "mightier_spirit", _picture("btn_base_lv_up", panels.panel_titles, language))):
-        card = put(put(window(128, 58, slim=True), art, 64, 20), caption(key, language, 14, 118), 64, 45)
-        put(view, card, x, 205)
+                        (200, "mightier_spirit", side_by_side(
+                            _picture("popup_img_01", summons.cards, 1), icons.arrow("right"),
+                            _picture("popup_img_02", summons.cards, 2)))):
+        card = put(put(window(128, 70, slim=True), art, 64, 27), caption(key, language, 14, 118), 64, 58)
+        put(view, card, x, 200)
     return view
 
 
 def _morale(language):
     view = _camp(0)
-    for row, (tenths, key, arrow, count) in enumerate(((15, "while_watching", "up", 6), (5, "while_away", "down", 2))):
+    for row, (tenths, key, arrow) in enumerate(((15, "while_watching", "up"), (5, "while_away", "down"))):
         card = put(window(252, 106, band=28, band_ramp=("red", "slate")[row]), caption(key, language, 17), 126, 18)
         for x, shown in ((48, 10), (204, tenths)):
             put(card, _drawn(header.signs)[f"{language}UI/morale_{shown:02}x.png"], x, 52)
         put(card, _picture("summon_levelup", panels.sliding_panels), 114, 52)
         put(card, icons.arrow(arrow, 22), 152, 52)
-        put(card, side_by_side(*(soldier(job, "right", 1 + job % 2) for job in range(1, count + 1)), gap=-6), 14, 84, (0, 0.5))
-        put(card, side_by_side(*[icons.coin()] * (count // 2 + 1 - row), gap=-2), 204, 84)
+        troops = side_by_side(*(soldier(job, ("right", "front")[row], 1 - row) for job in range(1, 6)), gap=-6)
+        put(card, faded(troops, tenths / 10), 74, 84)
+        put(card, side_by_side(*[icons.power(), icons.coin()] * (tenths // 5), gap=0), 196, 84)
         put(view, card, _MIDDLE, 61 + 114 * row)
     return view
 
 
-def _share_of_boss(language, percent):
-    return _plate(caption("boss_hp", language, 13, **_WHITE), lettered(f"-{percent}%", size=17, ramp="fire"))
+def _spirit_card(language, kind, percent, price):
+    """Who comes, at what price, and how much of a boss's hit points the blow takes."""
+    spirit, card = summons.SPIRITS[kind], window(186, 104, slim=True)
+    put(card, caption(f"summon{kind}", language, 16, 172), 93, 15)
+    put(card, _face(spirit), 42, 63)
+    put(put(card, price, 130, 41), caption("boss_hp", language, 13, **_WHITE), 130, 67)
+    return put(card, lettered(f"-{percent}%", size=22, ramp="fire"), 130, 87)
+
+
+@lru_cache(None)
+def _face(spirit):
+    return summons.framed(spirit.draw(1), spirit.face, (70, 70), spirit.backdrop)
 
 
 def _crystals_and_casino(language):
-    view = _altar(104)
-    put(view, _picture("crystal_02", guardians.crystal), 44, 44)
-    _tap(view, 50, 52)
-    put(view, _plate(icons.crystal(), lettered("x30", size=17, ramp="cyan")), 222, 24)
-    put(view, _plate(caption("summon6", language, 15, ramp="cyan")), 262, 60, (1, 0.5))
-    put(view, _share_of_boss(language, 50), 262, 94, (1, 0.5))
+    view = _ground(_picture("bg_bottom", bastion.yard), bastion.MIDDLE, 100)
+    _tap(put(view, _picture("crystal_02", guardians.crystal), 36, 40), 44, 50)
+    put(view, _spirit_card(language, 6, 50, side_by_side(icons.crystal(), lettered("x30", ramp="cyan"))), 170, 59)
     c = Canvas(_VIEW[0], 120)
     furniture.carpet(c, c.y >= 0, "red", (_MIDDLE, 60), 150)
     c.fill(c.y < 3, "gold", 5 - 2 * c.y)
     put(view, c.image(outline=False), 0, _VIEW[1], (0, 1))
-    put(view, _picture("btn_cosino", rewards.field_shortcuts, language), 44, 160)
-    put(view, rabbits.standing((38, 54), rabbits.CROUPIER, rabbits.cheer(1)), 96, 200)
-    put(view, side_by_side(*(button(58, 28, ramp, caption(key, language, 14, 48))
-                             for key, ramp in (("red", "red"), ("black", "slate")))), 262, 143, (1, 0.5))
-    put(view, _plate(caption("summon5", language, 15, 130)), 262, 178, (1, 0.5))
-    return put(view, _share_of_boss(language, 30), 262, 212, (1, 0.5))
+    _tap(put(view, _picture("btn_cosino", rewards.field_shortcuts, language), 40, 156), 44, 187)
+    bet = side_by_side(*(button(52, 24, ramp, caption(key, language, 12, 44))
+                         for key, ramp in (("red", "red"), ("black", "slate"))), gap=0)
+    return put(view, _spirit_card(language, 5, 30, bet), 170, 178)
 
 
 _PAGES = (_kill_chance, _summoning, _hiring, _gear, _repairing, _blocking, _posting_knights, _healing, _morale,
