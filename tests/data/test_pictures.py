@@ -50,7 +50,7 @@ PATTERNS = {
     "effects/Fireballs/{:02}_attack": list(fireball_pictures()),
     "effects/Cannoneffects/explosion{:02}.png": ["effects/Cannoneffects/explosion{01,02}.png"],
     "effects/lock_on_{:02}.png": ["effects/lock_on_{01..03}.png"],
-    "Super Hero/SH_attack{:02}.png": ["Super Hero/SH_attack[01..03].png"],
+    "Super Hero/SH_attack{:02}.png": ["Super Hero/SH_attack[01..06].png"],
     "Super Hero/SH_hit_effect{:02}.png": ["Super Hero/SH_hit_effect{01,02}.png"],
 
     "summon/summon_0{}_01.png": ["summon/summon_{01..06}_01.png"],
@@ -78,6 +78,8 @@ PATTERNS = {
     "UI/numbers/num_text_{}_second.png": [ANY_LANGUAGE + "UI/numbers/num_text_{gray,white,green}_second.png"],
     "UI/btn_loginbonus": ["UI/btn_loginbonus{,_up}{,_notpress}.png"],
     "UI/num_loginbonus": ["UI/num_loginbonus{,_up}{,_notpress}.png"],
+    "UI/Movie/btn_ad_movie_{:02}.png": [ANY_LANGUAGE + "UI/Movie/btn_ad_movie_[01..08].png"],
+    "Ads/app_ads{:02}.png": [ANY_LANGUAGE + "Ads/app_ads[00..17].png"],
     "UI/Review/": [ANY_LANGUAGE + "UI/Review/{review_img,btn_review_off,btn_review_on}.png"],
     "UI/assistant/assistant{:02}.png": ["UI/assistant/assistant{01..03}.png"],
     "UI/assistant/help{:02}.png": [ANY_LANGUAGE + "UI/assistant/help{01..10}.png"],
@@ -101,13 +103,19 @@ NOT_ARTWORK = {
     # The ends of names whose beginnings are in PATTERNS.
     ".png", "_press.png", "_shadow.png", "{:02}.png", "review_img.png", "btn_review_off.png", "btn_review_on.png",
     # Files that the game writes.
-    "{}-{}.png",
+    "{}-{}.png", "screenshot.png", "captureScene.png", "CrossPromotion.png",
     # FloorDamage::fireAnCallback, which nothing runs.
     "effects/Fireballs/fire{}_{{:02}}.png",
 }
 
-# Names under which one thing is shown in several places.
-SAME_THING = []
+# The beginnings of paths that show one thing, and so may hold the same picture.
+SAME_THING = (
+    r"effects/Fireballs/\d+_attack_shadow",
+    r"UI/numbers/num_text_(white_)?second",
+    r"Char/\d_birth",  # every soldier comes out of the same light,
+    *(rf"Char/{job}_(birth|front)" for job in range(10)),  # and ends up standing
+    r"Boss/10/10_(idle|walk)",  # the Dark Lord hovers, moving or not
+)
 
 # A string literal, with what shows that a language's folder goes before it and the frame numbers that may follow.
 LITERAL = re.compile(r'(?P<lettered>(?:languageDir|language|directory|localised|prefix) \+\s+|localised\()?'
@@ -190,10 +198,11 @@ class Pictures(unittest.TestCase):
                     self.assertGreater(len(digests), 1)
 
     def test_no_picture_stands_for_two_things(self):
-        animation_of = {frame: thing for thing, frames in asked_for().items() if len(frames) > 1 for frame in frames}
+        animation_of = {without_language(frame): without_language(thing)
+                        for thing, frames in asked_for().items() if len(frames) > 1 for frame in frames}
         uses = defaultdict(set)
         for path, summary in drawn().items():
-            uses[summary].add(without_language(animation_of.get(path, path)))
+            uses[summary].add(animation_of.get(without_language(path), without_language(path)))
         twins = [sorted(things) for things in uses.values() if len(things) > 1]
         self.assertEqual([things for things in twins if not any(all(re.match(same, thing) for thing in things)
                                                                 for same in SAME_THING)], [])

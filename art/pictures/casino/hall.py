@@ -23,7 +23,8 @@ def _stage(c):
     out = abs(c.x - _STAGE_X)
     backcloth = (out < half) & (c.y < 122)
     rays = np.sin(np.arctan2(c.y - 126, c.x - _STAGE_X) * 22) > 0
-    c.fill(backcloth, "blue", (2.7 - np.hypot(out, (c.y - 122) * 1.6) / 80 + dither(c.x, c.y) * 0.5).clip(0.6) + rays * 0.6)
+    glow = 2.7 - np.hypot(out, (c.y - 122) * 1.6) / 80 + dither(c.x, c.y) * 0.5
+    c.fill(backcloth, "blue", glow.clip(0.6) + rays * 0.6)
     c.fill(backcloth & (speckle(c.x, c.y, 3) > 0.99), "gold", 5)
     edge = 149 - 9 * (out / half) ** 3
     c.shade((out < half + 6) & (c.y > _WALL_FOOT) & (c.y < edge + 13), -1)
@@ -66,8 +67,9 @@ def _runner(c):
 
 def _furnishings():
     """(picture, distance right of the middle, foot)"""
-    things = [(furniture.palm(), x, y) for x, y in ((-146, 160), (148, 164), (-142, 300), (142, 300), (-58, 480), (58, 480))]
+    things = []
     for side in (-1, 1):
+        things += [(furniture.palm(), side * x, y) for x, y in ((148, 164), (142, 316), (102, 486))]
         things += [(furniture.slot_machine(ramp), side * x, y) for y in (232, 540)
                    for x, ramp in ((136, "violet"), (174, "teal"), (212, "blue"))]
         things += [(furniture.card_table(), side * x, y) for x, y in ((92, 392), (184, 440), (100, 650))]

@@ -4,7 +4,7 @@ import numpy as np
 from pictures.bosses.figure import Figure
 from pictures.casino import furniture
 from pictures.casino.furniture import MIDDLE, ROOM_SIZE
-from pictures.casino.rabbits import BRIGHT, DANCER, HERALD, LAUGHING, WAITER, WINKING, Pose, standing
+from pictures.casino.rabbits import BRIGHT, CROUPIER, DANCER, HERALD, LAUGHING, WAITER, WINKING, Pose, rabbit, standing
 from pictures.catalogue import drawing
 from pictures.interface.frames import blank, chamfered, gild, put
 from pictures.interface.letters import caption
@@ -12,10 +12,11 @@ from pictures.pixelkit import METAL, Canvas, dither, grain, shift, speckle
 from pictures.words import LANGUAGES
 from pictures.world.guardians import PRIEST_HEAD
 from pictures.world.inks import plant, shadowed
+from pictures.world.soldiers import soldier
 from pictures.world.stonework import arch
 
 # The game places the figures; these put the room round them.
-_WALL_FOOT, _BALCONY, _WHEEL = 408, (MIDDLE + 135, 241), (MIDDLE - 84, 360)
+_CORNICE, _WALL_FOOT, _BALCONY, _WHEEL = 88, 408, (MIDDLE + 135, 241), (MIDDLE - 84, 360)
 
 
 def _night_window(c, x):
@@ -32,11 +33,37 @@ def _night_window(c, x):
     c.part("gold", c.curve((x - 45, top - 5, 1.5), (x + 45, top - 5, 1.5)), finish=METAL, light=0.6)
 
 
+def _swags(c, places, y, radius):
+    for x in places:
+        cloth = c.part("red", c.ellipse(x, y, radius, radius * 0.8, depth=0.25), within=c.y > y, shadow=3, light=-0.3,
+                       texture=lambda u, v: 0.9 * np.sin(v + u * u / 50))
+        c.fill(cloth & ~shift(cloth, 0, -2), "gold", 3.6 - c.x % 2)
+
+
+def _ceiling(c):
+    c.fill(c.y < _CORNICE, "wood", 2 + 0.5 * grain(c.y, c.x) - (c.y % 14 == 0))
+    _swags(c, range(MIDDLE % 52 - 26, ROOM_SIZE[0] + 26, 52), _CORNICE, 27)
+    gild(c, abs(c.y - _CORNICE + 2) < 3)
+
+
+def _founder(c, x, y):
+    """The portrait of the casino's first rabbit."""
+    c.part("gold", c.ellipse(x, y, 25, 31, depth=0.3), finish=METAL, light=0.4, shadow=4)
+    canvas = c.ellipse(x, y, 20, 26).mask
+    sitter = Figure(*ROOM_SIZE)
+    rabbit(sitter.at(x, y + 29), CROUPIER, Pose(ears=(1, 8)))
+    c.fill(canvas, "violet", 3 - np.hypot(c.x - x, c.y - y) / 14 + dither(c.x, c.y))
+    painted = canvas & sitter.solid
+    c.ramp[painted], c.level[painted] = sitter.ramp[painted], sitter.level[painted]
+
+
 def _balcony(c):
     x, y = _BALCONY
     c.fill(gild(c, arch(c, x, y - 76, y, 30)), "navy", 1 + (c.y - y + 76) / 40 + dither(c.x, c.y))
     for q in c.at(x, 0).pair():
         furniture.curtain(q.at(14, 0), y - 70, y - 2, 19)
+    _swags(c, (x - 23, x + 23, x), y - 76, 13)
+    c.part("gold", c.curve((x - 36, y - 77, 2), (x + 36, y - 77, 2)), finish=METAL, light=0.6)
     bowl = c.part("bone", c.ellipse(x, y, 34, 20), within=c.y > y, light=0.6, shadow=4)
     c.shade(bowl & (np.sin(np.arctan2(c.y - y - 26, c.x - x) * 26) > 0.6), -1)
     c.part("gold", c.curve((x - 35, y, 2.4), (x + 35, y, 2.4)), finish=METAL, light=0.6)
@@ -44,8 +71,8 @@ def _balcony(c):
 
 def _chandelier(c, x, y):
     p = c.at(x, y)
-    c.shade(np.hypot(c.x - x, (c.y - y + 8) * 1.5) + 14 * dither(c.x, c.y) < 66, 1)
-    c.fill((c.x == x) & (c.y < y), "gold", 3 + c.y % 3 // 2)
+    c.shade(np.hypot(c.x - x, (c.y - y + 4) * 1.8) + 30 * dither(c.x, c.y) < 60, 0.8)
+    c.fill((c.x == x) & (c.y > _CORNICE) & (c.y < y), "gold", 3 + c.y % 3 // 2)
     for reach, rise in ((46, 8), (31, 4), (15, 0)):
         for q in p.pair():
             c.part("gold", q.curve((0, 0, 1.2), (reach * 0.6, 12 - rise / 2, 1.2), (reach, -rise, 1)),
@@ -61,7 +88,7 @@ def _floor(c):
     seam = ((c.y - _WALL_FOOT) % 8 == 7) | ((c.x + 23 * row) % 56 == 0)
     tone = 3.3 + 0.6 * speckle(plank, row) + 0.4 * grain(c.y, c.x) - np.hypot(c.x - MIDDLE, c.y - 470) / 170
     c.fill(c.y >= _WALL_FOOT, "wood", (tone - 1.2 * seam - (c.y < _WALL_FOOT + 4)).clip(1))
-    rug = gild(c, c.ellipse(MIDDLE, 516, 150, 72).mask, rings=((1, 0), (4, 3), (3, 2)))
+    rug = gild(c, c.ellipse(MIDDLE, 520, 178, 84).mask, rings=((1, 0), (4, 3), (3, 2)))
     rug = gild(c, gild(c, rug, "blue", ((2, 2),) * 2 + ((1, 1),) * 3), rings=((3, 3),))
     furniture.carpet(c, rug, "red", (MIDDLE, 516), 150)
 
@@ -109,14 +136,17 @@ def lounge():
         furniture.pillar(c, x, _WALL_FOOT + 4)
     _night_window(c, MIDDLE + 62)
     _balcony(c)
-    _chandelier(c, MIDDLE, 140)
+    _ceiling(c)
+    _founder(c, MIDDLE - 116, 170)
+    _chandelier(c, MIDDLE, 160)
     for x in (MIDDLE - 142, MIDDLE - 14, MIDDLE + 140):
         furniture.sconce(c, x, 312)
     for q in c.at(*_WHEEL).pair():
         c.part("wood", q.curve((0, 0, 3), (22, 58, 2.4)), texture=grain, light=0.8)
     image = c.image(outline=False)
-    for art, x, y in ((furniture.palm(), 146, 428), (furniture.palm(), -150, 428), (furniture.slot_machine("violet"), -204, 428),
-                      (_tea_table(), 0, 552), (furniture.palm(), -136, 626), (furniture.palm(), 136, 626)):
+    palms = [(furniture.palm(), x, y) for x, y in ((146, 424), (-150, 424), (-136, 636), (136, 636))]
+    guests = [(soldier(job, facing), x, y) for job, facing, x, y in ((1, "right", -54, 556), (3, "left", 54, 556))]
+    for art, x, y in (*palms, *guests, (furniture.slot_machine("violet"), -204, 428), (_tea_table(), 0, 566)):
         plant(image, art, MIDDLE + x, y)
     yield "cm/bg.png", image
 

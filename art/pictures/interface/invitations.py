@@ -5,7 +5,7 @@ from pictures.bosses.figure import Figure
 from pictures.casino import rabbits
 from pictures.catalogue import drawing
 from pictures.interface import icons
-from pictures.interface.frames import centred, gild, put, side_by_side
+from pictures.interface.frames import centred, chamfered, gild, put, side_by_side
 from pictures.interface.letters import caption
 from pictures.pixelkit import Canvas, dither, grain, speckle
 from pictures.story import pipa, pipa_face
@@ -46,9 +46,10 @@ def review():
 
 @drawing(sheet="invitations")
 def video():
-    """A frame of film, dark on the left where the offer is written."""
+    """A frame of film, dark on the left where the offer is written, with a pale ticket for its green sum."""
     c = _rays(_PANEL, 230, 56, "violet")
     c.fill(c.x + 24 * dither(c.x, c.y) < 190, "navy", 1)
+    c.fill(gild(c, chamfered(c, 14, 41, 150, 19), rings=((4, 3),)), "bone", 5)
     edge = np.minimum(c.y, _PANEL[1] - 1 - c.y)
     c.fill(edge < 8, "slate", 2 + (edge == 7))
     c.fill((abs(edge - 3.5) < 2) & (c.x % 10 > 3), "bone", 4)

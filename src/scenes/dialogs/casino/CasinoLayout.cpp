@@ -127,7 +127,7 @@ void ConsinoDialog::resultDialoginit() {
     resultFrame_ = addFrame(*resultPopup_, "casino/menu_popup_casino_03.png");
     float y = resultFrame_->height() / 2 - 90;
     for (auto& label : resultLabels_) {
-        label = addLine(*resultPopup_, "", 20, 800, {-270, y});
+        label = addLine(*resultPopup_, "", 20, 800, {-260, y});
         y -= 30;
     }
     resultPicture_ = resultPopup_->add(Sprite::create("casino/menu_summon_05.png"));
