@@ -119,7 +119,8 @@ SAME_THING = (
 
 # A string literal, with what shows that a language's folder goes before it and the frame numbers that may follow.
 LITERAL = re.compile(r'(?P<lettered>(?:languageDir|language|directory|localised|prefix) \+\s+|localised\()?'
-                     r'(?P<numbered>numbered\(\s*)?"(?P<name>(?:[^"\\\n]|\\.)*)"(?:,\s+(?P<first>\d+), (?P<last>\d+),)?')
+                     r'(?P<numbered>numbered\(\s*)?"(?P<name>(?:[^"\\\n]|\\.)*)"'
+                     r'(?:,\s+(?P<first>\d+), (?P<last>\d+),)?')
 
 
 def expand(pattern, brackets="{}"):

@@ -62,7 +62,8 @@ def _result_window(language, won):
 
 
 def _call(language, colour):
-    call = centred(burst(170, 84, _COLOURS[colour], 16), caption(colour, language, 36, 116, ramp="bone", tones=(5.4, 4)))
+    name = caption(colour, language, 36, 116, ramp="bone", tones=(5.4, 4))
+    call = centred(burst(170, 84, _COLOURS[colour], 16), name)
     return put(put(call, icons.sparkle(True), 30, 30), icons.sparkle(True), 138, 56)
 
 

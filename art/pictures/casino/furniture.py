@@ -73,7 +73,8 @@ def felt_table(c, x, y, half_width, half_depth):
     for side in (-1, 1):
         leg = x + side * half_width * 0.6
         c.part("wood", c.curve((leg, y + half_depth, 3.5), (leg, y + half_depth + 10, 2)), light=0.4, shadow=0)
-    c.fill(gild(c, top | shift(top, 0, 7), "wood", ((0, 0),)), "wood", 2.6 - (c.x - x) / half_width + grain(c.y, c.x) / 2)
+    apron = gild(c, top | shift(top, 0, 7), "wood", ((0, 0),))
+    c.fill(apron, "wood", 2.6 - (c.x - x) / half_width + grain(c.y, c.x) / 2)
     rail = gild(c, top, "wood", ((0, 1), (5, 3), (4, 4), (3, 3)))
     cloth = gild(c, gild(c, rail, rings=((3, 4),)), "leaf", ((1, 2),))
     c.fill(cloth, "leaf", 3.2 - np.hypot(across, down) * 0.9 + dither(c.x, c.y) * 0.4)
@@ -86,8 +87,8 @@ def palm():
     p = c.at(24, 54)
     for x, y, light in ((20, -24, -0.6), (19, -38, -0.2), (9, -48, 0.3)):
         for q in p.pair():
-            frond = c.part("leaf", q.curve((0, -14, 0.6), (x * 0.35, y + 1, 3), (x * 0.75, y - 1, 3.4), (x, y + 6, 0.4)),
-                           light=light, shadow=1)
+            rib = q.curve((0, -14, 0.6), (x * 0.35, y + 1, 3), (x * 0.75, y - 1, 3.4), (x, y + 6, 0.4))
+            frond = c.part("leaf", rib, light=light, shadow=1)
             c.shade(frond & (c.x % 3 == 0), -1)
     pot = c.part("blue", p.ellipse(0, -8, 8, 8), light=0.3)
     c.fill(pot & (abs(c.y - 46) < 1), "gold", c.level + 0.5)
@@ -120,7 +121,7 @@ def card_table():
     c = Figure(84, 62)
     felt_table(c, 40, 22, 37, 19)
     for i, suit in enumerate("rkrk"):
-        c.pixels(23 + 9 * i, 13 + (i in (1, 2)), f"VVVVVV V{suit}VVVV VV{suit}{suit}VV VV{suit}{suit}VV VVVV{suit}V TTTTTT", KEY)
+        c.pixels(23 + 9 * i, 13 + (i in (1, 2)), "VVVVVV V#VVVV VV##VV VV##VV VVVV#V TTTTTT".replace("#", suit), KEY)
     for x, y, count, ramp in ((17, 28, 3, "red"), (36, 34, 1, "blue"), (47, 33, 2, "gold"), (64, 28, 3, "blue")):
         chips(c, x, y, count, ramp)
     return shadowed(c, 42, 50, 36, 7)

@@ -100,7 +100,8 @@ def _cup(p):
 def _teapot(p):
     c = p.canvas
     c.fill(p.line((-5, -9), (-10, -8), (-9, -4), (-5, -3)), "gold", 4)
-    pot = c.part("steel", p.ellipse(0, -5, 6, 5), p.curve((4, -4, 1.6), (8, -6, 1), (10, -10, 0.6)), light=1.3, shadow=1)
+    spout = p.curve((4, -4, 1.6), (8, -6, 1), (10, -10, 0.6))
+    pot = c.part("steel", p.ellipse(0, -5, 6, 5), spout, light=1.3, shadow=1)
     c.fill(pot & (abs(c.y - p.y + 5) < 1), "blue", 3)
     c.part("gold", p.ellipse(0, -11, 1.4), light=1, shadow=0)
 
@@ -194,7 +195,8 @@ def _fan(beat):
 def _bell(beat):
     def draw(_, paw):
         p = paw.at(0, 0, turn=150 + 22 * beat)
-        p.canvas.part("gold", p.curve((0, 0, 0.8), (0, 4, 0.8)), p.symmetric((2, 4), (3, 8), (5, 11)), light=0.9, shadow=0)
+        p.canvas.part("gold", p.curve((0, 0, 0.8), (0, 4, 0.8)), p.symmetric((2, 4), (3, 8), (5, 11)),
+                      light=0.9, shadow=0)
     return draw
 
 
@@ -204,8 +206,8 @@ def company():
         face, ears = (BRIGHT, (2, 6)) if beat > 0 else (LAUGHING, (6, 1))
         yield f"cm/footer_priest_{frame:02}.png", _priest_at_tea(sipping=frame == 2)
         yield f"cm/roulette_{frame:02}.png", furniture.wheel(76, 76, frame - 1)
-        yield f"cm/bunny_1_{frame:02}.png", standing(
-            (72, 54), WAITER, Pose(((14, -17), (8, -9)), ((5, -4), (3, -2))[::beat], ears, face), frame - 1, _tray(beat))
+        serving = Pose(((14, -17), (8, -9)), ((5, -4), (3, -2))[::beat], ears, face)
+        yield f"cm/bunny_1_{frame:02}.png", standing((72, 54), WAITER, serving, frame - 1, _tray(beat))
         yield f"cm/bunny_2_{frame:02}.png", standing(
             (56, 54), HERALD, Pose(((8, -9), (14, -21 - beat)), ears=ears, face=face), holding=_bell(beat))
         yield f"cm/bunny_3_{frame:02}.png", standing(

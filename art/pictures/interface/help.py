@@ -49,6 +49,7 @@ def _court(boss, x=_MIDDLE, foot=190):
 def _altar(top, calling=False):
     """The yard from its row `top` down."""
     view = _ground(_picture("bg_bottom", bastion.yard), bastion.MIDDLE, top)
+    plant(view, _picture("ground_loop_glass", bastion.yard), _MIDDLE + 1, -top)
     put(view, _picture("bg_footer", bastion.altar), _MIDDLE - bastion.ALTAR_X, 65 - top, (0, 0))
     plant(view, guardians.priest(calling), _MIDDLE, 127 - top)
     return view
@@ -121,7 +122,8 @@ def _hiring(language):
     put(_tap(view, 246, 64), _step(1), 220, 32)
     panel = put(window(220, 84, band=28), caption("job1", language, 17), 110, 18)
     put(panel, soldier(1), 34, 56)
-    put(panel, side_by_side(lettered("Lv 0", size=14, **_WHITE), icons.arrow("right", 12), lettered("1", size=18)), 94, 56)
+    levels = side_by_side(lettered("Lv 0", size=14, **_WHITE), icons.arrow("right", 12), lettered("1", size=18))
+    put(panel, levels, 94, 56)
     put(view, put(panel, _picture("btn_add", panels.sliding_panels), 180, 56), 118, 160)
     return put(_tap(view, 196, 184), _step(2), 220, 152)
 

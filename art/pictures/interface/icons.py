@@ -66,7 +66,8 @@ def book():
 
 def hourglass():
     return sprite("""
-        WWYYYYYyy .5444443. .5YYYYy3. .5WYYyy3. ..5Yyy3.. ...5y3... ...5Y3... ..54Y43.. .544Y443. .54WYy43. .5WYYyy3. YYyyyyyoo
+        WWYYYYYyy .5444443. .5YYYYy3. .5WYYyy3. ..5Yyy3.. ...5y3... ...5Y3... ..54Y43.. .544Y443. .54WYy43. .5WYYyy3.
+        YYyyyyyoo
     """, KEY)
 
 
