@@ -1,4 +1,4 @@
-"""Boss 13, the Black Succubus: the countess's queen, raven-winged, with the moon at her back."""
+"""Boss 13, the Black Succubus: the countess's queen, raven-winged, with a rose window for a halo."""
 import numpy as np
 
 from pictures.bosses.anatomy import bat_wing, flame, locks, piping, plumed_wing, trim
@@ -6,13 +6,14 @@ from pictures.bosses.beasts import ruff
 from pictures.bosses.figure import Figure
 from pictures.bosses.frames import Boss
 from pictures.bosses.people import FIERCE_EYE, GRIN, SMIRK, face, fringe, open_hand
+from pictures.bosses.regalia import shard
 from pictures.bosses.succubus import flounce, heart, sleeve
 from pictures.catalogue import drawing
-from pictures.pixelkit import METAL, clouds, dither, grow, rings
+from pictures.pixelkit import METAL, dither, grow, rings
 
-BOSS = Boss(13, (290, 320), shadow=(145, 226, 120, 18), face=(145, 68), backdrop="red", top=34)
+BOSS = Boss(13, (290, 320), shadow=(145, 226, 120, 18), face=(145, 68), backdrop="violet", top=34)
 
-PLUMAGE = [("navy", "cyan", 13, 36, 56, 5), ("navy", None, 12, 24, 36, 4.2), ("violet", None, 13, 10, 15, 3)]
+PLUMAGE = [("navy", "cyan", 13, 36, 56, 5), ("navy", "blue", 12, 24, 36, 4.2), ("violet", None, 13, 10, 15, 3)]
 # By stage of the attack: elbow and wrist from the throat, the hand's angle, the wings' angle and the orbs' size.
 GESTURES = {
     0: ((24, 24), (41, 24), -10, 0, 1),
@@ -23,19 +24,23 @@ GESTURES = {
 }
 
 
-def moon(c, p, blazing):
-    disc = p.ellipse(0, 0, 43)
-    seas = clouds(disc.u / 9 + 20, disc.v / 7 + 20, 5) + 0.3 * clouds(disc.u / 3, disc.v / 3, 2)
-    limb = np.hypot(disc.u + 8, disc.v + 7)
-    c.fill(disc.mask, "fire" if blazing else "red", 4.1 - 0.8 * (seas > 0.72) - (limb > 45) + dither(c.x, c.y) / 2)
-    c.shade(disc.mask & ~p.ellipse(2, 2, 43).mask, 1)
+def rose_window(c, p, blazing):
+    for turn in range(-120, 121, 20):
+        shard(p.at(0, 0, turn=turn - 90).at(40, 0), "gold", 9 + 6 * (turn % 40 == 0), 2.6, 0, 0.3)
+    disc = p.ellipse(0, 0, 42)
+    reach, pane = np.hypot(disc.u, disc.v), abs((np.arctan2(disc.u, disc.v) * 12 / np.pi) % 2 - 1)
+    petal = 39 - 10 * pane ** 2 - reach
+    c.fill(disc.mask, "violet", 4 + blazing)
+    c.fill(petal > 0, "cyan", 1.6 + reach / 15 - pane + blazing + dither(c.x, c.y) / 2)
+    c.fill(disc.mask & ((abs(petal) < 0.8) | ((1 - pane) * reach < 2.4) & (petal > 0)), "navy", 2)
+    c.part("gold", disc, within=reach > 39.5, light=1.6, shadow=0)
 
 
 def wings(c, throat, turn, beat):
     for p in throat.pair():
         q = p.at(6, 42, turn=24 + turn / 3 - 5 * beat)
         bat_wing(c, q(0, 0), q(28, 2), q(50, -14), [q(100, -10), q(88, 18), q(66, 34), q(40, 36)], q(6, 18),
-                 light=-0.1, skin="red", bones="navy", girth=0.7)
+                 light=0.7, skin="red", bones="navy", girth=0.7)
     for p in throat.pair():
         q = p.at(8, 10, turn=turn + 6 * beat)
         bone = [(4, 2, 5), (30, -2, 4.6), (48, -22, 4), (68, -36, 2.6)]
@@ -53,11 +58,11 @@ def gown(c, p, sway):
         foot = 74 - x * x / 220
         flame(c, "cyan", [waist(x + sway, foot - 6, 6), waist(x * 1.1 + sway * 2, foot + 4, 4),
                           waist(x * 1.25 - sway, foot + 13, 0.4)], seed=x + sway, heat=-0.4)
-    trim(c, flounce(waist, "navy", 76, 50, 8, sway * 1.5, 0.2), "steel", light=1)
+    trim(c, flounce(waist, "violet", 76, 50, 8, sway * 1.5, 0.3), "steel", light=1.6)
     for x, y in ((-34, 56), (-21, 62), (24, 60), (35, 54), (-24, 50), (17, 52)):
         waist.pixels(x + sway, y, ".g. gwg .g.")
     trim(c, flounce(waist, "navy", 44, 34, 6, sway, -0.5), "gold")
-    panel = c.part("violet", waist.polygon((-4, 0), (4, 0), (11 + sway, 62), (sway, 74), (-11 + sway, 62), bevel=3),
+    panel = c.part("red", waist.polygon((-4, 0), (4, 0), (11 + sway, 62), (sway, 74), (-11 + sway, 62), bevel=3),
                    light=-0.7)
     piping(c, panel, "gold")
     for y, size in ((56, 5.5), (41, 4), (28, 3)):
@@ -116,7 +121,7 @@ def black_succubus(pose):
     beat = 0 if pose.strike else pose.wave()
     throat = c.at(145, 84 - round(2 * beat) + (0, -2, -5, 4, 2)[pose.strike])
     skull = throat.at(0, -16)
-    moon(c, skull.at(0, 3), pose.strike in (2, 3))
+    rose_window(c, skull.at(0, 3), pose.strike in (2, 3))
     wings(c, throat, GESTURES[pose.strike][3], beat)
     for q in skull.pair():
         drift = sway * q.side

@@ -51,7 +51,7 @@ def foreleg(c, p, up):
 
 def collar(c, p, half_width):
     """The pen's y axis points along the neck, towards the body."""
-    c.part("red", p.curve((-half_width, -5, 3.4), (0, 0, 4), (half_width, -5, 3.4)), light=-0.1)
+    c.part("gold", p.curve((-half_width, -5, 3.4), (0, 0, 4), (half_width, -5, 3.4)), finish=METAL, light=0.1)
     for t in (-1, -0.5, 0, 0.5, 1):
         spike = p.at(t * half_width, -5 * t * t, turn=-65 * t)
         c.part("steel", spike.curve((0, 0, 2.2), (0, 4 + 4 * abs(t), 0.3)), light=1, shadow=1)
@@ -60,7 +60,7 @@ def collar(c, p, half_width):
 def side_head(c, p, gape):
     """In profile, looking along the pen's x axis."""
     c.part("fur", p.polygon((-2, -8), (0, -27), (8, -8), bevel=3), light=-0.5)
-    ruff(p, "fur", 7, 21, (-130, -100, -70, -40, -10), 5, light=-0.3)
+    ruff(p, "red", 7, 24, (-160, -130, -100, -70, -40, -10), 5, light=0.2)
     jaw = p.at(2, 7, turn=27 + gape)
     c.fill(c.polygon(p(2, 2), p(24, 5), p(17, 11), jaw(22, 0), jaw(0, 2)).mask, "red", 0)
     c.fill(p.ellipse(9, 9, 3, 2).mask, "fire", 3)
@@ -83,7 +83,7 @@ def side_head(c, p, gape):
 
 
 def middle_head(c, p, gape):
-    ruff(p, "fur", 9, 25, (-110, 110, -85, 85, -60, 60, -35, 35), 5.5, light=-0.7)
+    ruff(p, "red", 9, 29, (-135, 135, -110, 110, -85, 85, -60, 60, -35, 35), 5.5, light=0)
     for q in p.pair():
         ear = c.part("fur", q.polygon((5, -11), (12, -24), (19, -31), (20, -17), (15, -4), bevel=3), light=0.6)
         c.fill(ear & q.polygon((11, -11), (17, -24), (16, -10)).mask, "red", 2)
@@ -118,13 +118,13 @@ def cerberus(pose):
         collar(c, p.at(35, 85, turn=50), 14)
         side_head(c, p.at(61, 66 + nod, turn=4 + 2 * nod, scale=1.12), 4 - 2 * nod)
     c.part("fur", body.curve((0, 68, 17), (0, 98, 21)), light=-0.6, shadow=3, **PELT)
-    ruff(body.at(0, 98), "hide", 12, 36, (-26, 26, -12, 12, 0), 6, light=-0.7, droop=0)
-    ruff(body.at(0, 90), "hide", 10, 28, (-42, 42, -22, 22, 0), 5.5, light=-0.1, droop=0)
+    ruff(body.at(0, 98), "red", 12, 36, (-26, 26, -12, 12, 0), 6, light=-0.4, droop=0)
+    ruff(body.at(0, 90), "red", 10, 28, (-42, 42, -22, 22, 0), 5.5, light=0.5, droop=0)
     collar(c, body.at(0, 91), 20)
     c.part("gold", body.ellipse(0, 101, 6), finish=METAL, light=0.5)
     body.pixels(-1, 98, "kkk kkk .k. .k. kkk")
     middle_head(c, body.at(0, 56 + swing), -abs(swing))
-    c.backlight("hide", 3)
+    c.backlight("fire", 2)
     return c.image()
 
 

@@ -28,7 +28,7 @@ class Armour:
         return plate(p.canvas, self.metal, shape, edge=self.edge if edged else None, light=self.light + light)
 
 
-BLACK_PLATE = Armour("slate", "gold", "fire", 0.45)
+BLACK_PLATE = Armour("navy", "gold", "fire", 0.9)
 
 
 def helm(p, armour):
@@ -76,7 +76,7 @@ def vambrace(p, armour, length):
 
 def arm(p, elbow, wrist):
     """Returns a pen at the wrist."""
-    plate(p.canvas, "slate", p.curve((30, 12, 9), (*elbow, 7.5)), texture=rings, light=0.6)
+    plate(p.canvas, "navy", p.curve((30, 12, 9), (*elbow, 7.5)), texture=rings, light=0.6)
     forearm, length = aimed(p, elbow, wrist)
     vambrace(forearm, BLACK_PLATE, length)
     return forearm.at(length, 0)
@@ -84,7 +84,7 @@ def arm(p, elbow, wrist):
 
 def leg(p, knee, ankle):
     c, armour = p.canvas, BLACK_PLATE
-    plate(c, "slate", p.curve((11, 62, 13), (*knee, 10)), light=0.4)
+    plate(c, "navy", p.curve((11, 62, 13), (*knee, 10)), light=0.4)
     foot = p.at(ankle[0], ankle[1] - 2, scale=1.2)
     armour.piece(foot, (-7, -3), (6, -3), (12, 5), (21, 10), (4, 11), (-8, 10), bevel=5)
     shin, length = aimed(p, knee, ankle)

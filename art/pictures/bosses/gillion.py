@@ -19,10 +19,14 @@ GESTURES = {0: ((68, 38), (90, 24), -97, 0), 1: ((72, 26), (86, 4), -80, -1), 2:
 
 def iron(c, *shapes, light=0, **style):
     """Hammered plate with rust in its hollows."""
-    mask = plate(c, "steel", *shapes, light=light + 0.1, texture=mottle, **style)
+    mask = plate(c, "steel", *shapes, light=light + 0.5, texture=mottle, **style)
     u, v = shapes[0].u, shapes[0].v
     c.fill(mask & (clouds(u / 6, v / 8, 7) + clouds(u / 2, v / 2) * 0.3 > 0.92) & (c.level < 3.2), "hide", c.level - 0.3)
     return mask
+
+
+def copper(c, *shapes, light=0, **style):
+    return plate(c, "hide", *shapes, light=light + 0.7, texture=mottle, **style)
 
 
 def brass(c, *shapes):
@@ -46,13 +50,13 @@ def leg(p, crouch):
     for x in (27, 41, 55):
         shard(p.at(x, 122, turn=100 - x / 2), "gold", 12, 4.4, -0.4, 0.4)
     knee = p.at(38 + crouch / 2, 98 + crouch / 2)
-    piping(c, iron(c, knee.ellipse(0, 0, 12, 10), light=0.2), "gold")
+    piping(c, copper(c, knee.ellipse(0, 0, 12, 10), light=0.2), "gold")
     horn(knee, "steel", (1, 0, 4), (13, -8, 0.3), light=1)
 
 
 def furnace(p, seed, heat):
     c = p.canvas
-    iron(c, p.ellipse(0, 0, 43, 33), shadow=4)
+    copper(c, p.ellipse(0, 0, 43, 33), shadow=4)
     brass(c, p.ellipse(0, 2, 25, 21))
     mouth = p.ellipse(0, 2, 20, 16).mask
     c.fill(mouth, "fire", 5.2 + heat - np.hypot(c.x - p.x, (c.y - p.y - 10) * 1.1) / 7
@@ -94,7 +98,7 @@ def pauldron(p):
     for turn, length in ((-44, 40), (-12, 38)):
         horn(p.at(0, 0, turn=turn), "steel", (14, 0, 6), (length - 10, 0, 3.4), (length, -3, 0.3), light=0.9)
     iron(c, p.polygon((-12, 2), (24, -4), (29, 12), (12, 19), (-6, 15), bevel=6), light=-0.3)
-    dome = iron(c, p.ellipse(2, -1, 23, 18, 18), within=p.polygon((-30, -30), (34, -30), (30, 8), (4, 11), (-26, 2)).mask)
+    dome = copper(c, p.ellipse(2, -1, 23, 18, 18), within=p.polygon((-30, -30), (34, -30), (30, 8), (4, 11), (-26, 2)).mask)
     c.fill(dome & p.curve((-22, 0, 3), (4, 9, 3), (28, 6, 3)).mask, "gold", c.level.clip(1.6, 3.6) + 0.8)
     rivets(p, [(-12, -3), (-4, 1), (5, 3), (14, 2)], "steel")
 

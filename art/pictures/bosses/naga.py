@@ -5,7 +5,7 @@ from pictures.bosses.anatomy import flame, piping
 from pictures.bosses.figure import Figure
 from pictures.bosses.frames import Boss
 from pictures.bosses.people import fist
-from pictures.bosses.regalia import (aimed, belly_bands, crescent, gem, horn, orb, plate, scutes, shard, slit_eye, talons,
+from pictures.bosses.regalia import (aimed, belly_bands, crescent, gem, horn, orb, plate, shard, slit_eye, talons,
                                      teeth)
 from pictures.catalogue import drawing
 from pictures.pixelkit import METAL, mottle, rings, scales

@@ -128,8 +128,18 @@ def lightning(c, ramp, points, seed=0, width=1, jag=5):
     radii = 0.3 + width * np.sin(np.linspace(0.7, np.pi, len(path)))
     joints = np.column_stack([path, radii])
     core = np.any([c.curve(a, b).mask | c.line(a[:2], b[:2]) for a, b in zip(joints, joints[1:])], axis=0)
-    c.fill(grow(core), ramp, 4)
-    c.fill(core, ramp, 5)
+    c.fill(grow(core), ramp, 3.6)
+    for i in range(2, len(path) - 2, 2 if width >= 1 else len(path)):
+        fork = c.at(*path[i], turn=np.degrees(np.arctan2(*ahead[i, ::-1])) + 50 * (-1) ** (i // 2), scale=jag / 5)
+        c.fill(fork.line((0, 0), (8, -2)) | fork.line((8, -2), (10, 3)) | fork.line((10, 3), (19, 1)), ramp, 4)
+    c.fill(core, "steel", 5)
+
+
+def starburst(p, ramp, radius):
+    """The flash of a heavy blow: long and short rays round a white heart."""
+    for share, tone in ((1, 3), (0.8, 4), (0.52, 5)):
+        reaches = [(1, 0.24, 0.55, 0.26, 0.78, 0.22, 0.5, 0.26)[i % 8] * radius * share for i in range(32)]
+        p.canvas.fill(p.canvas.polygon(*(p.at(0, 0, turn=i * 11.25)(r, 0) for i, r in enumerate(reaches))).mask, ramp, tone)
 
 
 def crescent(p, ramp, radius, width, start, end, squash=1, tones=(2.8, 4, 5)):

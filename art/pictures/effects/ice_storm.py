@@ -2,7 +2,7 @@
 import numpy as np
 
 from pictures.bosses.figure import Figure
-from pictures.bosses.regalia import billows, crescent, glint, lightning, shard
+from pictures.bosses.regalia import billows, crescent, glint, lightning, shard, starburst
 from pictures.catalogue import drawing
 from pictures.effects.circles import magic_circle, snowflake
 from pictures.pixelkit import clouds, dither, grow, speckle
@@ -43,8 +43,8 @@ def glacier(c, number):
 def thunder(c, number):
     for i, x in enumerate((-96, 90, 0)):
         lightning(c, "gold", [(150 + x, 4), (150 + x * 0.8, 70), (150 + x * 0.3, 130), (150 + x * 0.6, GROUND)],
-                  number * 3 + i, 4 if x == 0 else 2, 11)
-    glint(c, 150, 150, 40 + 28 * (number - THUNDER), "gold")
+                  number * 3 + i, 3 if x == 0 else 1.5, 11)
+    starburst(c.at(150, 150, turn=number * 17), "gold", 50 + 28 * (number - THUNDER))
 
 
 def splinters(c, number):
@@ -71,7 +71,7 @@ def spell(first):
         if THUNDER <= number <= SHATTER:
             thunder(c, number)
         yield (f"effects/summoneffects/summon_06_magic_{number:02}.png",
-               layered(faded(circle, np.interp(number, [12, 26, 36], [1, 0.6, 0.1])), faded(c.image(), 0.92)))
+               layered(faded(circle, np.interp(number, [12, 26, 36], [0.7, 0.45, 0.1])), faded(c.image(), 0.92)))
 
 
 @drawing(sheet="ice_storm")
@@ -83,7 +83,7 @@ def polar_night():
         above = level + 34 * np.sin(c.x / 52 + i * 2) + 12 * np.sin(c.x / 19 + i) - c.y
         glow = np.where(above > 0, 4.2 - above / (14 + 26 * clouds(c.x / 4, 0 * c.y, i)), 4.2 + above / 2) + dither(c.x, c.y)
         c.fill(glow > 1, ramp, glow)
-    for x, y, radius in np.random.RandomState(3).uniform((20, 40, 7), (436, 560, 17), (20, 3)):
+    for x, y, radius in np.random.RandomState(3).uniform((20, 40, 9), (436, 560, 17), (14, 3)):
         flake = snowflake(c.at(x, y, turn=x), radius)
         c.fill(grow(flake), "blue", 2)
         c.fill(flake, "cyan", 4)

@@ -5,7 +5,7 @@ from pictures.bosses.anatomy import trim
 from pictures.bosses.figure import Figure
 from pictures.bosses.people import fist, open_hand
 from pictures.bosses.regalia import cloth, crescent, gem, glint, plate, shard
-from pictures.pixelkit import METAL
+from pictures.pixelkit import METAL, dither
 
 SUITS = ("rr.rr rrrrr rrrrr .rrr. ..r..", "..k.. .kkk. kkkkk kkkkk ..k.. .kkk.",
          "..r.. .rrr. rrrrr .rrr. ..r..", ".kkk. .kkk. kkkkk kk.kk ..k.. .kkk.")
@@ -23,6 +23,17 @@ def slash(p, *arc):
     radius, width, *sweep = arc
     crescent(p, "red", radius, width, *sweep, tones=(2, 3, 3))
     crescent(p, "bone", radius, width / 6, *sweep, tones=(5, 5, 5))
+
+
+def wheel(c, x, y, spin):
+    """The roulette wheel he springs from."""
+    reach, turn = np.hypot(c.x - x, c.y - y), (np.degrees(np.arctan2(c.y - y, c.x - x)) + spin) / 12
+    c.part("wood", c.ellipse(x, y, 90, depth=0.4), light=0.2)
+    c.fill(reach < 82, "navy", 1 + (reach > 70))
+    c.fill((reach < 82) & (turn % 2 < 1), "red", 2 + (reach > 70))
+    c.fill(reach < 62, "teal", 4.2 - reach / 26 + 0.5 * (turn % 5 < 2.5) + dither(c.x, c.y) / 2)
+    frets = (turn % 1 * reach < 4) & (reach > 62) & (reach < 82)
+    c.fill(frets | (abs(reach - 62) < 1) | (abs(reach - 83) < 1.3), "gold", 3.3 - (c.x - x + c.y - y) / 110)
 
 
 def bell(p, radius=3.4):
@@ -93,9 +104,10 @@ def head(p, power):
 def jack_reaper(power):
     c = Figure(260, 230)
     p = c.at(134, 102 - 6 * power, turn=-6)
+    wheel(c, 130, 120, 16 * power)
     slash(c.at(130, 122), 104, 8 + 12 * power, -30, 110 + 80 * power, 0.95)
     ends = [(-44, 70), (-20, 88), (10, 92), (42, 88), (68, 70), (82, 44)]
-    cape = cloth(p, "navy", [(x, 2) for x in np.linspace(-14, 16, 6)], [((x * 0.5, y * 0.6), (x, y)) for x, y in ends], 0.9, 14)
+    cape = cloth(p, "blue", [(x, 2) for x in np.linspace(-14, 16, 6)], [((x * 0.5, y * 0.6), (x, y)) for x, y in ends], -0.5, 14)
     trim(c, cape, "gold", 0, -1)
     right, left = p.pair()
     leg(right, (24, 74), (42, 94), 15, "violet", "gold")

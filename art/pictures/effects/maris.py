@@ -53,11 +53,28 @@ def waves(c, power):
         foam(c, crest, 0.4, side)
 
 
+def scallop(p, radius):
+    """The great shell that opens behind her; the pen is at its hinge."""
+    for turn in sorted(range(-45, 46, 9), key=lambda turn: -abs(turn)):
+        reach = radius * (1 - turn * turn / 8000)
+        rib = p.at(0, 0, turn=turn).curve((0, 0, 2), (0, -reach, reach / 11.5))
+        mask = p.canvas.part("violet", rib, light=0.3, shadow=0, contour=False,
+                             texture=lambda u, v: v / 80 - 1.3 - 0.5 * (v % 13 < 1.5))
+        p.canvas.fill(mask & (rib.v > reach + 4), "bone", p.canvas.level + 1.2)
+
+
+def fish(p):
+    c = p.canvas
+    c.part("fire", p.polygon((-6, 1), (-15, -3), (-12, 3), (-13, 9)), p.polygon((2, -3), (-5, -8), (-4, -1)), light=-0.2)
+    c.part("gold", p.curve((-8, 2, 1.2), (0, -1, 3.8), (8, 1, 2)), light=1, shadow=0)
+    p.pixels(5, -1, "k")
+
+
 def tail(p):
     c = p.canvas
     for turn, length in ((-150, 30), (-70, 32), (-125, 24), (-98, 24)):
         fin = p.at(-44, 76, turn=turn)
-        c.part("violet", fin.curve((0, 0, 2), (length * 0.6, 0, 5.5), (length, 3, 0.3)), light=1.5, shadow=1,
+        c.part("gold", fin.curve((0, 0, 2), (length * 0.6, 0, 5.5), (length, 3, 0.3)), light=0.9, shadow=1,
                texture=lambda u, v: -1.0 * (u % 3 < 1))
     c.part("teal", p.curve((0, 36, 9), (6, 56, 14), (8, 82, 13), (-8, 104, 10), (-34, 100, 6), (-44, 76, 3)),
            texture=lambda u, v: scutes(u, v, 6), light=0.9, shadow=3)
@@ -114,6 +131,7 @@ def head(p):
 
 def maris(power):
     c = Figure(260, 230)
+    scallop(c.at(126, 186), 124 + 24 * power)
     waves(c, power)
     throat = c.at(126, 78 - 8 * power)
     skull = throat.at(0, -16)
@@ -135,7 +153,9 @@ def maris(power):
     surf = [(46, 196, 5), (80, 208, 10), (130, 212, 11), (180, 208, 10), (216, 194, 5)]
     current(c, surf, 0.3)
     billows(c, "cyan", [(76, 200, 7), (150, 194, 8), (92, 196, 10), (134, 192, 11), (112, 196, 9), (178, 206, 6)], 1.7)
-    for x, y, r in ((36, 70, 5), (52, 44, 3), (170, 28, 4), (186, 44, 2.5), (22, 96, 3)):
+    fish(c.at(24, 104 - 10 * power, turn=-50))
+    fish(c.at(226, 62 - 10 * power, -1, turn=-25))
+    for x, y, r in ((24, 66, 5), (42, 40, 3), (196, 28, 4), (212, 38, 2.5)):
         ball = c.ellipse(x, y - 10 * power, r).mask
         c.fill(ball, "cyan", 2 + 2 * grow(~ball))
         glint(c, x - r / 2, y - 10 * power - r / 2, 2, "cyan")

@@ -3,18 +3,18 @@ import numpy as np
 
 from pictures.bosses.anatomy import flame
 from pictures.bosses.figure import Figure
-from pictures.bosses.regalia import billows, shard, veins
+from pictures.bosses.regalia import billows, shard, teeth, veins
 from pictures.pixelkit import clouds, grow, leaves, mottle, shift, speckle
 
 
-def boulder(p, rx, ry, light=0, ramp="sand", moss=0, seed=0):
+def boulder(p, rx, ry, light=0, ramp="hide", moss=0, seed=0):
     """A rock of flat facets round a raised face. Returns its mask."""
     c, turns = p.canvas, np.arange(7)
     angles = (turns + 0.6 * speckle(turns, turns * 0, seed + round(rx))) * 2 * np.pi / 7
     rim = [p(rx * np.cos(a) * 1.08, ry * np.sin(a) * 1.08) for a in angles]
     top = [(p.x + (x - p.x) * 0.58 - rx * 0.12, p.y + (y - p.y) * 0.58 - ry * 0.14) for x, y in rim]
     mask = c.part(ramp, c.polygon(*rim), shadow=3)
-    wear = mottle(c.x - p.x, c.y - p.y) * 1.3 + light
+    wear = mottle(c.x - p.x, c.y - p.y) * 1.3 + light - 0.3
     for i in turns:
         dx, dy = np.mean([rim[i - 1], rim[i]], axis=0) - (p.x, p.y)
         facet = mask & c.polygon(rim[i - 1], rim[i], top[i], top[i - 1]).mask
@@ -34,7 +34,7 @@ def peak(p, half, height):
                                      (half, 0)))
     rough = clouds((c.x - p.x) / 3, (c.y - p.y) / 6, 1)
     lit = c.x - p.x < (rough - 0.5) * 10
-    c.fill(mask, "stone", 1.6 + 1.4 * lit + (rough > 0.65))
+    c.fill(mask, "blue", 1 + lit + (rough > 0.65))
     c.fill(mask & (c.y < p.y - height * (0.72 - 0.34 * rough)), "steel", 3.6 + 1.4 * lit)
 
 
@@ -59,64 +59,76 @@ def arm(p, elbow, wrist, turn):
     boulder(p.at(*elbow), 12, 11, -0.2, "stone", seed=2)
     forearm = p.at((elbow[0] + wrist[0]) / 2 + 2, (elbow[1] + wrist[1]) / 2 + np.sign(wrist[1] - elbow[1]) * 4)
     boulder(forearm, 21, 20, seed=3)
-    rune(forearm, 7)
+    rune(forearm, 10)
     hand = p.at(*wrist, turn=turn)
-    boulder(hand.at(6, 0), 15, 15, 0, "stone", seed=4)
-    for y in (-12, 12, -4, 4):
-        boulder(hand.at(19 - abs(y) / 3, y), 8, 4.6, 0.4, "stone", seed=y)
+    boulder(hand.at(6, 0), 17, 18, 0.3, "stone", seed=4)
+    for y in (-14, 14, -5, 5):
+        boulder(hand.at(20 - abs(y) / 3, y), 9, 5.4, 0.8, "stone", seed=y)
 
 
 def head(p, gape):
     c = p.canvas
-    for x, length in ((-14, 20), (14, 20), (-7, 30), (7, 30), (0, 38)):
-        shard(p.at(x, 10, turn=90 - x * 0.8), "stone", length, 5.4, 0.2, 0.35)
-    for x, length in ((-13, 14), (13, 14), (-7, 21), (7, 21), (0, 27)):
-        shard(p.at(x, -12, turn=-90 + x * 2.4), "gold", length, 3.8, 0.1)
-    c.part("sand", p.symmetric((0, -16), (13, -15), (18, -6), (17, 10), (10, 18 + gape), bevel=4), texture=mottle, light=0.4, shadow=3)
-    mouth = p.symmetric((0, 10), (7, 10), (10, 14 + gape), (0, 13 + gape)).mask
-    c.fill(grow(mouth), "sand", 0)
-    c.fill(mouth, "fire", 2 + (c.y - p.y - 10) / 3)
+    for x, length in ((-17, 20), (17, 20), (-11, 28), (11, 28), (-5, 34), (5, 34), (0, 40)):
+        shard(p.at(x, 8, turn=90 - x * 1.1), "steel", length, 5, 0.2, 0.35)
+    for x, length in ((-15, 17), (15, 17), (-8, 22), (8, 22), (0, 30)):
+        shard(p.at(x, -12, turn=-90 + x * 2.4), "gold", length, 4, 0.1)
+    c.part("stone", p.symmetric((0, -17), (12, -16), (18, -7), (19, 4), (13, 12), (9, 21 + gape), bevel=6), texture=mottle,
+           light=0.5, shadow=3)
+    mouth = p.symmetric((0, 9), (7, 9), (10, 15 + gape), (0, 16 + gape)).mask
+    c.fill(grow(mouth), "stone", 0)
+    c.fill(mouth, "fire", 1 + (c.y - p.y - 11) / 2.6)
     for q in p.pair():
-        c.fill(q.polygon((2, -5), (16, -7), (14, 2), (4, 2)).mask, "sand", 0)
-        c.fill(q.polygon((5, -1), (12, -3), (11, 0), (6, 0)).mask, "fire", 4.6)
-        c.part("stone", q.polygon((0, -8), (20, -14), (19, -7), (1, -2), bevel=3), light=0.9, shadow=1)
-        c.shade(q.line((15, 4), (9, 6), (12, 12)), -1.6)
-    c.part("sand", p.symmetric((2, -3), (5, 6), (0, 7), bevel=4), light=0.9)
+        teeth(q, [(6, 16 + gape, -4)], ramp="stone")
+        c.fill(q.polygon((2, -5), (16, -7), (14, 2), (4, 2)).mask, "stone", 0)
+        c.fill(q.polygon((4, -1), (13, -4), (12, 0), (6, 1)).mask, "fire", 3)
+        c.fill(q.ellipse(8.5, -1, 2, 1).mask, "fire", 5)
+        shard(q.at(1, -4, turn=-24), "steel", 27, 3.6, 0.3, 0.45)
+        shard(q.at(1, 7, turn=26), "steel", 24, 3.2, 0.4, 0.45)
+    c.part("stone", p.symmetric((2, -4), (5, 5), (0, 7), bevel=4), light=0.9)
+    shard(p.at(0, -6, turn=-90), "fire", 10, 3, -0.3, 0.5)
 
 
 def meteor(p, radius, seed=0):
     c = p.canvas
-    flame(c, "fire", *[[p(x * radius, 0, radius * 0.62), p(x * radius * 1.3 + 3, -radius * 0.8, radius * 0.34),
-                        p(x * radius * 1.2 + 9, -radius * (1.7 - abs(x) * 0.5), 0.4)] for x in (-0.6, -0.2, 0.2, 0.6)],
-          seed=seed, heat=0.4)
-    veins(c, boulder(p, radius, radius * 0.88, -0.6, "fur", seed=seed), "fire", (p.x, p.y), 10, seed, 0.75)
+    flame(c, "fire", *[[p(x * radius, 0, radius * 0.62), p(x * radius * 1.3 + 2, -radius * 0.8, radius * 0.4),
+                        p(x * radius + 5, -radius - 16 + abs(x) * 12, 0.4)] for x in (-0.6, -0.2, 0.2, 0.6)],
+          seed=seed, heat=0.8)
+    veins(c, boulder(p, radius, radius * 0.88, -0.6, "fur", seed=seed), "fire", (p.x, p.y), 10, seed, 0.66)
+
+
+def rift(c, power):
+    """The molten ground he has burst from."""
+    pool = c.ellipse(132, 211, 84, 14).mask
+    c.fill(pool & (~c.solid | (c.y > 207)), "fire", 2 + 3 * clouds(c.x / 9, c.y / 2.5, 4))
+    for x in sorted(range(-78, 79, 13), key=lambda x: -abs(x)):
+        foot = c.at(132 + x, 227 - x * x / 520, turn=-90 + x * 0.6)
+        shard(foot, "slate", (9 + abs(x) / 3.4 + x * 5 % 9) * (0.7 + 0.3 * power), 7, 0.2, 0.3)
 
 
 def orogan(power):
     c = Figure(260, 230)
-    chest = c.at(134, 118 - 6 * power)
-    for x, half, height in ((44, 24, 50), (-26, 22, 44), (16, 30, 70)):
+    chest = c.at(134, 112 - 6 * power)
+    for x, half, height in ((62, 26, 58), (-30, 26, 66), (22, 40, 98)):
         peak(chest.at(x, -2), half, height)
-    c.part("fire", chest.curve((0, 20, 28), (0, 80, 20)), light=-0.3)
+    billows(c, "steel", [chest(78, -40, 8), chest(62, -36, 9), chest(44, -62, 6)], 1.3)
+    c.part("fire", chest.curve((0, 24, 38), (0, 62, 32), (0, 88, 30)), light=0.3)
     for p in chest.pair():
-        boulder(p.at(24, 88), 24, 19, -0.6, seed=5)
-        boulder(p.at(28, 46), 17, 22, -0.7, "stone", seed=6)
-        for y, size in ((68, 12), (51, 14)):
-            boulder(p.at(size - 1, y), size, 9, -0.2, seed=y)
-        boulder(p.at(25, 24), 28, 24, 0.1, seed=7)
-        rune(p.at(28, 24), 7)
-    shard(chest.at(0, 52, turn=-90), "fire", 24, 7, 0.2, 0.5)
+        boulder(p.at(29, 94), 24, 19, -0.5, seed=5)
+        boulder(p.at(38, 52), 13, 20, -0.3, "stone", seed=6)
+        for y, size in ((76, 12), (58, 13)):
+            boulder(p.at(size + 1, y), size, 8, 0, seed=y)
+        veins(c, boulder(p.at(29, 27), 27, 22, 0.2, seed=7), "fire", p(0, 0), 14, 3, 0.4)
+    rift(c, power)
     right, left = chest.pair()
-    arm(right, (84, 34), (92, 66), 100)
-    wrist = (90 - 8 * power, -16 - 16 * power)
-    meteor(c.at(*left(wrist[0] - 4, wrist[1] - 34)), 19 + 4 * power, round(power * 2))
-    arm(left, (92, 20 - 14 * power), wrist, -100)
+    arm(right, (86, 32), (96, 62), 95)
+    wrist = (92 - 6 * power, -12 - 12 * power)
+    meteor(c.at(*left(wrist[0] - 4, wrist[1] - 36)), 20 + 5 * power, round(power * 2))
+    arm(left, (94, 22 - 10 * power), wrist, -100)
     for p in chest.pair():
-        boulder(p.at(54, 2), 24, 19, 0.2, moss=11, seed=8)
-    for x, y in ((52, -12), (62, -11), (70, -5), (-50, -12)):
+        boulder(p.at(55, 2), 26, 20, 0.3, moss=12, seed=8)
+    for x, y in ((52, -13), (62, -12), (71, -6), (-50, -13)):
         pine(chest.at(x, y))
-    head(chest.at(-2, -10, scale=1.15), 3 * power)
-    billows(c, "bone", [(66, 206, 14), (200, 210, 13), (92, 210, 14), (176, 212, 14), (134, 214, 15)], 0.4)
-    for x, y, size in ((30, 176, 8), (48, 150, 5), (240, 76, 7), (222, 48, 5), (110, 216, 9), (158, 218, 7)):
-        boulder(c.at(x, y - 8 * power), size, size * 0.9, 0, "stone", seed=x)
+    head(chest.at(-2, -14, scale=1.25), 3 * power)
+    for x, y, size in ((22, 160, 8), (48, 178, 5), (238, 58, 8), (210, 30, 5)):
+        meteor(c.at(x, y + 6 * power, turn=20), size, x)
     return c.image()

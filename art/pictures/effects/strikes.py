@@ -3,12 +3,13 @@ import numpy as np
 
 from pictures.bosses.anatomy import flame
 from pictures.bosses.figure import Figure
-from pictures.bosses.regalia import billows, crescent, glint, lightning, orb, shard
+from pictures.bosses.regalia import billows, crescent, glint, lightning, shard, starburst, veins
 from pictures.catalogue import drawing
 from pictures.effects.cinder import tongue
 from pictures.effects.jack_reaper import card, scythe, slash
 from pictures.effects.maris import current, foam
 from pictures.effects.orogan import boulder, meteor
+from pictures.pixelkit import mottle
 
 FOLDER = "effects/summoneffects/"
 STRIKE_SIZE = (120, 140)
@@ -20,7 +21,7 @@ def fire_rain(c):
     for x, y, size in ((26, 52, 7), (98, 76, 6), (56, 100, 17)):
         flame(c, "fire", [(x, y, size), (x + size * 0.9, y - size * 2, size * 0.7), (x + size * 2.4, y - size * 5.4, 0.4)],
               [(x - size / 3, y, size * 0.6), (x - size / 4, y - size * 3, 0.4)], seed=x, heat=-0.2)
-        orb(c, "fire", x, y, size * 0.7)
+    starburst(c.at(56, 108, turn=8), "fire", 30)
 
 
 def fire_pillar(c):
@@ -39,9 +40,10 @@ def torrent(c):
         jet = [p(6, 0, 10), p(16, -34 * height, 9), p(30, -56 * height, 6), p(42, -48 * height, 3)]
         current(c, jet, 0.2)
         foam(c, jet, 0.45, -side, 8)
-    spout = [(60, 116, 14), (56, 80, 11), (62, 44, 10), (58, 24, 8)]
+    spout = [(60, 116, 14), (52, 80, 12), (56, 42, 9), (72, 22, 6), (86, 28, 2.5)]
     current(c, spout, 0.7)
-    billows(c, "cyan", [(50, 25, 9), (70, 24, 9), (60, 16, 10), (42, 118, 9), (78, 118, 9), (60, 122, 10)], 1.6)
+    foam(c, spout, 0.42, -1, 12)
+    billows(c, "cyan", [(42, 118, 9), (78, 118, 9), (60, 122, 10)], 1.6)
 
 
 def storm(c):
@@ -49,26 +51,27 @@ def storm(c):
         crescent(c.at(60 + 5 * np.sin(i * 1.2), 122 - i * 15), "teal", 14 + i * 6.4, 12, -70 + i % 2 * 30, 220 + i % 2 * 30, 0.3)
     lightning(c, "gold", [(72, 6), (50, 50), (68, 84), (58, 122)], 2, 2, 7)
     lightning(c, "gold", [(52, 52), (30, 72), (18, 104)], 3, 1, 4)
-    glint(c, 58, 120, 18, "gold")
+    starburst(c.at(58, 116), "gold", 22)
 
 
-def rockfall(c):
-    for x, y, size in ((26, 56, 11), (96, 66, 9), (60, 92, 27)):
-        for across in (-0.6, 0, 0.6):
-            shard(c.at(x + across * size, y - size / 2, turn=-90), "bone", size * (2.9 - abs(across) * 1.4), 1.6, 1.6, 0.2)
-        boulder(c.at(x, y), size, size * 1.05, 0.3, moss=size // 3, seed=x)
-    billows(c, "bone", [(24, 116, 12), (96, 116, 12), (44, 122, 12), (76, 123, 12)], 0.6)
+def upheaval(c):
+    flame(c, "fire", *[[(60, 118, 16), (60 + x * 0.6, 88, 11), (60 + x, 44 + abs(x) * 0.7, 0.4)] for x in (-54, -28, 28, 54)])
+    for turn, length in ((-165, 50), (-15, 50), (-140, 56), (-40, 58), (-116, 76), (-66, 70), (-90, 100)):
+        spire = shard(c.at(60, 122, turn=turn), "hide", length, 5 + length / 9, -0.7, 0.55)
+        c.shade(spire, 2.4 * mottle(c.x, c.y / 2))
+        veins(c, spire, "fire", size=12, seed=2, cover=0.45)
+    for x, y, size in ((22, 48, 9), (98, 40, 7), (40, 20, 5), (40, 122, 11), (80, 123, 10), (60, 127, 9)):
+        boulder(c.at(x, y), size, size, 0.6, "stone", seed=x)
 
 
 def meteor_strike(c):
-    for turn in range(-190, 20, 25):
-        shard(c.at(56, 112, turn=turn), "fire", 40 + turn % 2 * 11, 5, 0.2, 0.3)
+    crescent(c.at(58, 114), "fire", 55, 18, -60, 240, 0.36)
     flame(c, "fire", [(56, 92, 26), (74, 54, 17), (104, 5, 0.5)], heat=-0.7)
     meteor(c.at(56, 94, turn=28), 24, 3)
 
 
 STRIKES = {"01_magic_bomb_01": fire_rain, "01_magic_bomb_02": fire_pillar, "02_magic_bomb": torrent,
-           "03_magic_bomb": storm, "04_magic_bomb_01": rockfall, "04_magic_bomb_02": meteor_strike}
+           "03_magic_bomb": storm, "04_magic_bomb_01": upheaval, "04_magic_bomb_02": meteor_strike}
 
 
 @drawing(sheet="spells", atlas="strikes")
@@ -95,7 +98,7 @@ def reaping():
             if width:
                 slash(centre.at(0, 0, turn=turn).at(0, -176), 190, width, 52, 128)
         if 1 < number < 5:
-            glint(c, centre.x, centre.y, 16 * number, "gold")
+            starburst(centre.at(0, 0, turn=number * 17), "gold", 20 * number)
         for i in range(10 * (number > 2)):
             ray = centre.at(0, 0, turn=i * 36 + number * 4)
             reach = (0, 0, 44, 72, 90, 98)[number - 1] * (1 - i % 2 * 0.3)

@@ -6,6 +6,7 @@ from dataclasses import dataclass
 from typing import Callable
 
 import numpy as np
+from PIL import ImageOps
 
 from pictures.bosses.regalia import glint
 from pictures.catalogue import drawing
@@ -29,19 +30,23 @@ class Spirit:
 
 
 SPIRITS = {
-    1: Spirit(cinder, "fire", "red", (157, 54)),
+    1: Spirit(cinder, "fire", "red", (160, 54)),
     2: Spirit(maris, "cyan", "blue", (126, 52)),
     3: Spirit(zephra, "teal", "blue", (155, 56)),
-    4: Spirit(orogan, "gold", "hide", (132, 102)),
+    4: Spirit(orogan, "gold", "hide", (132, 96)),
     5: Spirit(jack_reaper, "red", "teal", (134, 77)),
     6: Spirit(glacivane, "cyan", "navy", (150, 62)),
 }
+REAPER, DRAGON = 5, 6
 # For each of the nine frames: the spirit's power, the share of it that is there, how far it has turned to
 # light, and the width of the beam that carries it.
 FRAMES = ((0, 0, 1, 0.14), (0, 0.5, 1, 0.5), (0, 1, 1, 0.8), (0, 1, 0.5, 0.4), (0.5, 1, 0.15, 0), (1, 1, 0, 0),
           (0.5, 1, 0.5, 0), (0, 0.62, 1, 0.3), (0, 0.24, 1, 0.1))
 FULL_FRAME = 6
-CARD_SIZE, TOKEN_SIZE = (80, 88), (44, 44)
+AURA_WIDTH = 6
+# Empty rows over the altar's spirits, which set them below their name and clear of the boss they strike.
+HEADROOM = 70
+CARD_SIZE, PRIZE_SIZE, TOKEN_SIZE = (80, 88), (200, 100), (44, 44)
 
 
 def in_one_ramp(figure, ramp, darkest, range_):
@@ -60,10 +65,22 @@ def beam(size, ramp, width):
     return faded(c.image(outline=False), np.floor(strength * 5) / 5 * 0.8)
 
 
+def with_aura(figure, ramp):
+    """The figure in a glow that lifts it off the battlefield."""
+    figure = ImageOps.expand(figure, AURA_WIDTH)
+    c, reach, strength = Canvas(*figure.size), np.array(figure)[..., 3] > 0, 0
+    for _ in range(AURA_WIDTH):
+        reach = grow(reach)
+        strength = strength + reach / AURA_WIDTH
+    c.fill(reach, ramp, 3 + 1.4 * strength)
+    return layered(faded(c.image(outline=False), 0.8 * strength ** 1.5), figure)
+
+
 def frame(figure, ramp, number):
     _, share, radiance, width = FRAMES[number - 1]
     if number == FULL_FRAME:
-        return figure
+        return with_aura(figure, ramp)
+    figure = ImageOps.expand(figure, AURA_WIDTH)
     ghost, sparks = in_one_ramp(figure, ramp, 3.2, 2.6), Canvas(*figure.size)
     height = ghost.y / figure.height
     order = 0.62 * (height if number > FULL_FRAME else 1 - height) + 0.38 * clouds(ghost.x / 2, ghost.y / 12)
@@ -77,13 +94,13 @@ def frame(figure, ramp, number):
 
 def framed(figure, face, size, backdrop, trim="gold"):
     width, height = size[0] - 8, size[1] - 8
-    left, top = face[0] - width // 2, face[1] - min(height // 2, 34)
+    left, top = face[0] - width // 2, face[1] - height * 9 // 20
     return slot(*size, backdrop, figure.crop((left, top, left + width, top + height)), trim)
 
 
 def sealed(figure, face):
     """The card of a spirit that has not been won yet: its shadow, under lock."""
-    shadow = in_one_ramp(figure, "navy", 0.3, 2.6)
+    shadow = in_one_ramp(figure, "navy", 0.4, 4.2)
     shadow.fill(shadow.solid & grow(~shadow.solid), "navy", 5)
     lock = Canvas(24, 28)
     lock.part("steel", lock.curve((6, 14, 1.7), (7, 5, 1.7), (12, 3, 1.7), (17, 5, 1.7), (18, 14, 1.7)), finish=METAL, light=0.6)
@@ -97,17 +114,17 @@ def apparition(kind):
     spirit = SPIRITS[kind]
     figures = {power: spirit.draw(power) for power in (0, 0.5, 1)}
     for number, (power, *_) in enumerate(FRAMES, 1):
-        yield f"summon/summon_{kind:02}_{number:02}.png", frame(figures[power], spirit.light, number)
+        picture = frame(figures[power], spirit.light, number)
+        yield f"summon/summon_{kind:02}_{number:02}.png", ImageOps.expand(picture, (0, HEADROOM * (kind != DRAGON), 0, 0))
 
 
-@drawing(sheet="summon_cards", each=range(1, 6))
+@drawing(sheet="summon_cards", each=range(1, DRAGON))
 def cards(kind):
     spirit = SPIRITS[kind]
     figure = spirit.draw(1)
-    card = framed(figure, spirit.face, CARD_SIZE, spirit.backdrop)
-    if kind == 5:
-        yield "casino/menu_summon_05.png", card
+    if kind == REAPER:
+        yield "casino/menu_summon_05.png", framed(figure, spirit.face, PRIZE_SIZE, spirit.backdrop)
         return
-    yield f"menu_summon/menu_summon_{kind:02}.png", card
+    yield f"menu_summon/menu_summon_{kind:02}.png", framed(figure, spirit.face, CARD_SIZE, spirit.backdrop)
     yield f"menu_summon/menu_summon_rock_{kind:02}.png", sealed(figure, spirit.face)
     yield f"UI/menu_summon/popup_img_{kind:02}.png", framed(figure, spirit.face, TOKEN_SIZE, spirit.backdrop)

@@ -4,14 +4,14 @@ import numpy as np
 from pictures.bosses.anatomy import feather, plumed_wing
 from pictures.bosses.beasts import ruff
 from pictures.bosses.figure import Figure
-from pictures.bosses.regalia import billows, gem, glint, lightning, scutes, slit_eye, talons
+from pictures.bosses.regalia import along, billows, gem, glint, lightning, scutes, slit_eye, talons
 from pictures.pixelkit import rings
 
 PLUMAGE = [("teal", "gold", 15, 40, 62, 5.4), ("teal", "steel", 14, 28, 40, 4.8), ("steel", None, 15, 15, 20, 3.8)]
 
 
 def wing(p):
-    c, bone = p.canvas, [(0, 0, 8), (22, -10, 7), (40, -32, 6), (62, -48, 3)]
+    c, bone = p.canvas, [(0, 0, 8), (22, -10, 8), (40, -30, 7), (62, -44, 3)]
     plumed_wing(c, (p, bone), (88, -38), PLUMAGE, 0.9)
     c.part("teal", p.curve(*[(x - 1, y - 2, r - 2) for x, y, r in bone]), light=0.5, texture=scutes)
     for turn, length in ((-100, 16), (-75, 24)):
@@ -20,12 +20,15 @@ def wing(p):
 
 def streamers(p, power):
     c = p.canvas
-    for reach, drop in ((-70, 56), (74, 52), (-36, 76), (42, 76)):
-        plume = p.curve((0, 0, 3), (reach * 0.2, drop * 0.6, 2.4), (reach * 0.7, drop * 0.92, 2), (reach, drop - 6 * power, 1.5))
-        c.part("teal", plume, light=1.1, shadow=1)
-        tip = p.at(reach * 0.88, drop - 3 * power, 1 if reach > 0 else -1, turn=-22 * power)
-        feather(tip, "gold", 27, 6.5, None, 1.2)
-        c.part("blue", tip.ellipse(15, 0, 4.4, 3), light=0.6, shadow=0)
+    for reach, drop, ramp in ((-74, 50, "teal"), (74, 50, "teal"), (-36, 70, "cyan"), (36, 70, "cyan")):
+        plume = [p(0, 0, 3), p(reach * 0.25, drop * 0.6, 5), p(reach * 0.65, drop * 0.95, 4), p(reach, drop - 6 * power, 2)]
+        for side in (1, -1):
+            for x, y, angle, _ in along(plume, np.linspace(0.95, 0.2, 9), side):
+                feather(c.at(x, y, turn=angle - 58 * side), ramp, 13, 2.8, None, 0.7)
+        c.part("steel", c.curve(*[(x, y, 1) for x, y, _ in plume]), light=1.6, shadow=0, contour=False)
+        tip = p.at(reach * 0.9, drop - 3 * power, 1 if reach > 0 else -1, turn=-22 * power)
+        feather(tip, "gold", 28, 7, None, 1.2)
+        c.part("blue", tip.ellipse(16, 0, 4.4, 3), light=0.6, shadow=0)
     for turn in (50, 130, 66, 114, 80, 100, 90):
         feather(p.at(0, 0, turn=turn), "teal", 54 - abs(turn - 90) / 3, 5.4, "steel", 0.7)
 
@@ -46,10 +49,21 @@ def head(p, gape):
     slit_eye(p.at(3, -4, -1, scale=1.05), "gold")
 
 
+def thunderhead(c, power):
+    """A ring of cloud round the eye of the storm."""
+    distance, angle = np.hypot(c.x - 145, c.y - 112), np.arctan2(c.y - 112, c.x - 145)
+    c.fill(distance < 90, "violet", 3.8 - distance / 36 + 0.45 * np.sin(angle * 5 + distance / 7 + power * 3))
+    for turn in (-115, -60, 35, 145):
+        ray = c.at(145, 112, turn=turn)
+        lightning(c, "cyan", [ray(20, 0), ray(46, 4), ray(86, 0)], turn % 7 + round(power * 2), 0.2, 3)
+    ring = [c.at(145, 112, turn=turn)(90, 0, 12 + turn * 7 % 5) for turn in range(0, 360, 18)]
+    billows(c, "slate", sorted(ring, key=lambda puff: puff[1]), 0.7)
+    billows(c, "slate", [(52, 170, 15), (238, 170, 15), (78, 180, 17), (212, 180, 17)], 1)
+
+
 def zephra(power):
     c = Figure(290, 230)
-    billows(c, "slate", [(73, 166, 20), (219, 162, 22), (103, 160, 22), (187, 158, 22), (51, 182, 14), (243, 180, 14),
-                         (89, 186, 18), (203, 186, 18), (145, 182, 24)], 0.9)
+    thunderhead(c, power)
     chest = c.at(145, 108 - 6 * power)
     streamers(chest.at(0, 34), power)
     for p in chest.pair():
@@ -65,8 +79,6 @@ def zephra(power):
     head(chest.at(2, -42, turn=6 - 18 * power, scale=1.3), 6 + 26 * power)
     for i, side in enumerate((1, -1) * (power > 0)):
         p = chest.at(0, 0, side)
-        lightning(c, "gold", [p(28, 62), p(58, 70), p(60 + 56 * power, 108)], i + round(power * 2), 1 + (power == 1))
+        lightning(c, "gold", [p(28, 62), p(56, 52), p(60 + 30 * power, 62), p(66 + 66 * power, 100)], i + round(power * 2), 1 + (power == 1))
         glint(c, *p(27, 63), 12, "gold")
-    for x in np.linspace(105, 189, 2 * (power == 1)):
-        glint(c, x, 22, 7, "cyan")
     return c.image()

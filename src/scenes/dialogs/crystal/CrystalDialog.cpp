@@ -22,7 +22,7 @@ using namespace engine;
 namespace {
 
 constexpr int kBlackoutZ = 1, kPanelZ = 2;
-constexpr int kContentZ = 1, kCloseButtonZ = 4;
+constexpr int kDragonZ = -1, kContentZ = 1, kCloseButtonZ = 4;
 constexpr int kWebViewSlot = 1;
 constexpr float kScaleSeconds = 0.3f;
 constexpr Color kGreyedOut{80, 80, 80};
@@ -66,6 +66,7 @@ void CrystalDialog::setup() {
     root->add(dialog::blackout([this] { btnEmptyCallBack(); }), kBlackoutZ);
     const auto panel = Sprite::create(dialog::localised("UI/Crystal/popup_summon_06.png"));
     widgets_.panel = root->add(panel, Game::SCREEN_CENTER + Vec2{0, -30}, kPanelZ);
+    panel->add(Sprite::create("summon/summon_06_06.png"), {panel->width() / 2, panel->height() - 100}, kDragonZ);
     const Vec2 closePlace = dialog::closeButtonPlace({panel->width(), panel->height()});
     panel->add(Menu::create({dialog::closeButton(closePlace, [this] { btnCloseCallBack(); })}), kCloseButtonZ);
     widgets_.buttons = panel->add(Menu::create(), kContentZ);
