@@ -9,6 +9,7 @@ import io
 import json
 import os
 import pickle
+import plistlib
 import sys
 from collections import defaultdict
 from multiprocessing import Pool
@@ -24,6 +25,8 @@ from pictures.packing import atlas_pages, contact_sheets
 from pictures.pixelkit import POINTS_PER_PIXEL, to_points
 
 CACHE = Path(__file__).resolve().parent.parent / "build" / "art-cache"
+# Pictures that the game finds as the frames of a property list, and that have no files of their own.
+SPRITE_SHEETS = {"Game/plist/ui_dialog": ["popup_frame.png", "popup_frame_reset.png", "btn_dialog_close.png"]}
 
 
 def png(image):
@@ -71,6 +74,13 @@ def atlas_files(atlases):
     return files
 
 
+def sprite_sheet_files(name, pictures):
+    """The page and the property list that hold {frame name: PNG in points}."""
+    (page,), places = atlas_pages({frame: Image.open(io.BytesIO(data)) for frame, data in pictures.items()})
+    frames = {frame: {"frame": "{{%d,%d},{%d,%d}}" % tuple(box)} for frame, (_, *box) in places.items()}
+    return {f"{name}.png": png(page), f"{name}.plist": plistlib.dumps({"frames": frames})}
+
+
 def write_artworks(drawings, results, folder):
     files = atlas_files(grouped(drawings, results, "atlas"))
     for drawing, pictures in zip(drawings, results):
@@ -78,6 +88,8 @@ def write_artworks(drawings, results, folder):
             if path in files:
                 sys.exit(f"{drawing.name}: {path} is drawn twice")
             files[path] = large
+    for name, frames in SPRITE_SHEETS.items():
+        files.update(sprite_sheet_files(name, {frame: files.pop(frame) for frame in frames}))
     for stale in folder.rglob("*.png"):
         if stale.relative_to(folder).as_posix() not in files:
             stale.unlink()

@@ -20,6 +20,7 @@ class Scene;
 class ScrollView;
 class Sprite;
 struct Animation;
+struct Mesh;
 struct Touch;
 
 }  // namespace engine

@@ -3,7 +3,6 @@
 #include "app/AudioManager.h"
 #include "app/Game.h"
 #include "app/SoundNames.h"
-#include "engine/files/FileUtils.h"
 #include "engine/render/PictureCache.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
@@ -15,7 +14,7 @@ using namespace engine;
 
 namespace {
 
-/// Optional: without it, the frame and the buttons are found among the other pictures.
+/// The frames and the close button. Yes and no are lettered, so they lie with the pictures of each language.
 constexpr const char* kSheet = "Game/plist/ui_dialog.plist";
 
 constexpr int kFrameZ = 0, kExtraContentZ = 110, kLabelZ = 500, kButtonZ = 505;
@@ -47,7 +46,7 @@ Handle<UIDialogNode> UIDialogNode::make(DialogType type, DialogSize size, Callba
 }
 
 void UIDialogNode::setup(DialogType type, DialogSize size, Callback onConfirm, Callback onCancel) {
-    if (FileUtils::getInstance().exists(kSheet)) PictureCache::getInstance().addSheet(kSheet);
+    PictureCache::getInstance().addSheet(kSheet);
     setupBaseNode();
     onConfirm_ = std::move(onConfirm);
     onCancel_ = std::move(onCancel);

@@ -27,6 +27,14 @@ struct Image {
             for (int x = 0; x < part.width; ++x) at(left + x, top + y) = part.at(x, y);
     }
 
+    /// A copy of a rectangle that lies inside the image.
+    Image part(int left, int top, int columns, int rows) const {
+        Image copy(columns, rows, {});
+        for (int y = 0; y < rows; ++y)
+            for (int x = 0; x < columns; ++x) copy.at(x, y) = at(left + x, top + y);
+        return copy;
+    }
+
     /// From the bytes of a PNG, JPEG or GIF file. Nothing when they are broken or the picture is absurdly large.
     static std::optional<Image> decode(std::string_view bytes);
     /// The size that such a file declares in its first bytes, under the same limit.

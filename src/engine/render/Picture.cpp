@@ -1,5 +1,6 @@
 #include "engine/render/Picture.h"
 
+#include "engine/files/FileUtils.h"
 #include "engine/render/PictureCache.h"
 
 namespace engine {
@@ -13,6 +14,15 @@ Handle<Picture> Picture::fromImage(Image image, std::string name, float pixelsPe
     const Size size(whole.width / pixelsPerPoint, whole.height / pixelsPerPoint);
     auto texture = image.pixels.empty() ? nullptr : std::make_shared<Texture>(std::move(image));
     return std::make_shared<Picture>(std::move(name), std::move(texture), whole, size);
+}
+
+Handle<Picture> Picture::fromTexture(Handle<Texture> texture) {
+    if (!texture) return fromImage({}, "");
+    const std::string file = texture->file();
+    const Size size = Image::measure(FileUtils::getInstance().readText(file))
+                          .value_or(Size(texture->image().width, texture->image().height));
+    if (Rect({}, size).empty()) return fromImage({}, file);
+    return std::make_shared<Picture>(file, std::move(texture), TextureRect(0, 0, size.width, size.height), size);
 }
 
 Handle<Picture> Picture::decode(std::string_view bytes, std::string name) {

@@ -8,6 +8,8 @@
 
 namespace engine {
 
+struct Mesh;
+
 /// What a sprite shows: a part of a texture, and its size in points. It never changes once made.
 class Picture {
 public:
@@ -18,6 +20,8 @@ public:
     /// a missing or broken file is reported once and gives an empty picture.
     static Handle<Picture> load(std::string_view path);
     static Handle<Picture> fromImage(Image image, std::string name, float pixelsPerPoint = 1);
+    /// The whole texture, a point a pixel. Empty when there is none or its file is broken.
+    static Handle<Picture> fromTexture(Handle<Texture> texture);
     /// From a downloaded file's bytes; null when they do not decode.
     static Handle<Picture> decode(std::string_view bytes, std::string name);
     /// One white point, to be scaled and tinted.
@@ -26,6 +30,12 @@ public:
     /// The part inside `area`, given in points from the picture's top-left corner.
     Handle<Picture> crop(const Rect& area) const;
     TextureRect sourceOf(const Rect& area) const;
+    /// Stands up a picture that was packed lying on its right side. Like `cutOut`, it decodes the texture's file.
+    Handle<Picture> turnedLeft() const;
+    /// The same picture with nothing left outside the mesh.
+    Handle<Picture> cutOut(Mesh mesh) const;
+    /// The triangles that it covers: its whole rectangle, unless it was cut out.
+    Mesh mesh() const;
 
     /// As it was asked for.
     const std::string& path() const { return path_; }
@@ -39,6 +49,7 @@ private:
     TextureRect source_;
     Size size_;
     std::string path_;
+    std::shared_ptr<const Mesh> mesh_;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/scene/Sprite.h"
 
 #include "engine/render/DrawList.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/Picture.h"
 
 namespace engine {
@@ -34,6 +35,14 @@ void Sprite::setPicture(const Handle<Picture>& picture) {
     if (picture == picture_) return;
     picture_ = picture;
     Node::setContentSize(picture ? picture->size() : Size{});
+}
+
+Mesh Sprite::getPolygon() const {
+    if (!picture_ || picture_->empty()) return {};
+    Mesh mesh = picture_->mesh();
+    const Transform stretch{.a = width() / picture_->size().width, .d = height() / picture_->size().height};
+    for (Vec2& vertex : mesh.vertices) vertex = stretch.apply(vertex);
+    return mesh;
 }
 
 void Sprite::draw(DrawList& list, const Transform& toScreen, Color color) const {

@@ -21,6 +21,8 @@ public:
     void setPicture(const Handle<Picture>& picture);
     /// Null when there is none.
     const Handle<Picture>& getPicture() const { return picture_; }
+    /// The triangles that the sprite covers, in its own space. See `Picture::cutOut`.
+    Mesh getPolygon() const;
 
 protected:
     void draw(DrawList& list, const Transform& toScreen, Color color) const override;

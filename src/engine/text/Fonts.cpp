@@ -4,6 +4,7 @@
 #include "engine/data/Json.h"
 #include "engine/files/FileUtils.h"
 #include "engine/text/GlyphPages.h"
+#include "engine/text/Halo.h"
 #include "engine/text/Typeface.h"
 
 namespace engine {
@@ -44,6 +45,23 @@ const Glyph& Font::glyph(char32_t letter) {
     return glyph;
 }
 
+const Glyph& Font::halo(const Glyph& glyph, int spread, int blur) {
+    spread = std::clamp(spread, 0, kWidestHalo);
+    blur = std::clamp(blur, 0, kWidestHalo);
+    if (!glyph.texture || spread + blur == 0) return glyph;
+    const auto [entry, isNew] = halos_.try_emplace({&glyph, spread, blur}, glyph);
+    Glyph& halo = entry->second;
+    if (!isNew) return halo;
+
+    const auto [left, top, width, height] = glyph.source;
+    const Image letter = glyph.texture->image().part(left, top, width, height);
+    std::tie(halo.texture, halo.source) = pages_.add(haloOf(letter, spread * kPixelsPerPoint, blur * kPixelsPerPoint));
+    const auto margin = static_cast<float>(spread + blur);
+    halo.area = {glyph.area.origin - Vec2(margin, margin),
+                 {glyph.area.size.width + 2 * margin, glyph.area.size.height + 2 * margin}};
+    return halo;
+}
+
 Fonts& Fonts::getInstance() {
     static Fonts fonts;
     return fonts;
@@ -62,15 +80,23 @@ bool Fonts::has(std::string_view name) {
     return table().json["aliases"].has(name);
 }
 
+bool Fonts::isFile(std::string_view name) {
+    return has(name) ? name.ends_with(".ttf") : FileUtils::getInstance().exists(std::string(name));
+}
+
 Font& Fonts::get(std::string_view name, float size, bool bold) {
     constexpr float largestSize = 256;
+    Typeface* face = !has(name) && isFile(name) ? typeface(std::string(name), 0) : aliased(name, bold);
+    size = size > 1 ? std::min(size, largestSize) : 1;
+    return fonts_.try_emplace({face, size}, face, size, *pages_).first->second;
+}
+
+Typeface* Fonts::aliased(std::string_view name, bool bold) {
     const Json& json = table().json;
     if (!has(name)) missing::report("font", name);
     const Json family = json["families"][json["aliases"].getString(name, json.getString("default"))];
     const std::string file = family.getString("file");
-    Typeface* face = typeface(bold ? family.getString("boldFile", file) : file, family["faces"].getInt(script_));
-    size = size > 1 ? std::min(size, largestSize) : 1;
-    return fonts_.try_emplace({face, size}, face, size, *pages_).first->second;
+    return typeface(bold ? family.getString("boldFile", file) : file, family["faces"].getInt(script_));
 }
 
 Typeface* Fonts::typeface(const std::string& file, int face) {

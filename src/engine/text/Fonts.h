@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <unordered_map>
 
 #include "engine/base/Handle.h"
@@ -27,9 +28,14 @@ struct Glyph {
 /// A typeface at one size.
 class Font {
 public:
+    /// In points: the most that a halo is thickened, or blurred.
+    static constexpr int kWidestHalo = 16;
+
     Font(Typeface* typeface, float size, GlyphPages& pages) : typeface_(typeface), size_(size), pages_(pages) {}
 
     const Glyph& glyph(char32_t letter);
+    /// One of this font's glyphs, thickened and then blurred by so many points: an outline, a glow or a shadow.
+    const Glyph& halo(const Glyph& glyph, int spread, int blur);
     float size() const { return size_; }
     float lineHeight() const { return std::round(size_ * 1.2f); }
     /// From the top of a line to its baseline.
@@ -40,6 +46,7 @@ private:
     float size_;
     GlyphPages& pages_;
     std::unordered_map<char32_t, Glyph> glyphs_;
+    std::map<std::tuple<const Glyph*, int, int>, Glyph> halos_;
 };
 
 /// Resolves the names of fonts through the alias table "config/fonts.json". Main thread.
@@ -49,10 +56,13 @@ public:
     Fonts();
     ~Fonts();
 
-    /// Lives as long as the process. An unknown name is reported once and gives the table's default font.
+    /// Lives as long as the process. A name that is neither in the table nor a file is reported once and
+    /// gives the table's default font.
     Font& get(std::string_view name, float size, bool bold = false);
     /// Whether the table knows the name.
     bool has(std::string_view name);
+    /// Whether the name is that of a font file, real or stood in for by the table, rather than of a system font.
+    bool isFile(std::string_view name);
 
     /// Picks the regional letter forms of later labels: "zh-Hans", "zh-Hant", or anything else for the default.
     void setScript(std::string script) { script_ = std::move(script); }
@@ -61,6 +71,7 @@ private:
     struct Table;
 
     const Table& table();
+    Typeface* aliased(std::string_view name, bool bold);
     Typeface* typeface(const std::string& file, int face);
 
     std::unique_ptr<Table> table_;

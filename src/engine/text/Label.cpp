@@ -62,6 +62,7 @@ void Label::setLineSpacing(float spacing) {
 
 void Label::layOut() {
     layout_ = TextLayout::of(utf8::decode(text_), *font_, format_);
+    finishLayout(layout_);
     Node::setContentSize(layout_.size);
 }
 
@@ -71,6 +72,10 @@ void Label::draw(DrawList& list, const Transform& toScreen, Color color) const {
         const Glyph& glyph = *letter.glyph;
         list.add(*glyph.texture, glyph.source, {letter.pen + glyph.area.origin, glyph.area.size}, toScreen, color);
     }
+    addSighting(list, toScreen, color);
+}
+
+void Label::addSighting(DrawList& list, const Transform& toScreen, Color color) const {
     if (list.keepsSightings() && color.a != 0 && !layout_.letters.empty())
         list.addSighting(Sighting::Kind::text, text_, layout_.lines, toScreen,
                          layout_.lines.size.height > std::max(height(), getLineHeight()));

@@ -24,7 +24,7 @@ public:
     float getFontSize() const { return fontSize_; }
     void enableBold();
     /// Multiplied by the node's tint and opacity.
-    void setTextColor(Color color) { textColor_ = color; }
+    virtual void setTextColor(Color color) { textColor_ = color; }
     Color getTextColor() const { return textColor_; }
 
     void setDimensions(Size box);
@@ -37,11 +37,16 @@ public:
     Size getTextSize() const { return layout_.lines.size; }
 
 protected:
+    void layOut();
+    /// A subclass's last word on where the letters go.
+    virtual void finishLayout(TextLayout& /*layout*/) {}
+    const TextLayout& layout() const { return layout_; }
+    Font& font() const { return *font_; }
+
     void draw(DrawList& list, const Transform& toScreen, Color color) const override;
+    void addSighting(DrawList& list, const Transform& toScreen, Color color) const;
 
 private:
-    void layOut();
-
     std::string text_;
     std::string fontName_;
     float fontSize_ = 0;

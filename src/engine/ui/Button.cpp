@@ -42,7 +42,8 @@ void Button::onPressStateChangedToNormal() {
 }
 
 void Button::onPressStateChangedToPressed() {
-    showPicture(pressed_, alwaysZooms_ || !pressed_ ? 1 + zoomScale_ : 1);
+    const bool zooms = zooms_ == Zooms::always || (zooms_ == Zooms::withoutPressedPicture && !pressed_);
+    showPicture(pressed_, zooms ? 1 + zoomScale_ : 1);
 }
 
 void Button::onPressStateChangedToDisabled() {

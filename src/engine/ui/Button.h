@@ -21,7 +21,11 @@ public:
     void setZoomScale(float zoom) { zoomScale_ = zoom; }
     float getZoomScale() const { return zoomScale_; }
     /// Zooms even though there is a pressed picture.
-    void setPressedActionEnabled(bool enabled) { alwaysZooms_ = enabled; }
+    void setPressedActionEnabled(bool enabled) { zooms_ = enabled ? Zooms::always : Zooms::withoutPressedPicture; }
+    /// Does not zoom even without a pressed picture.
+    void disablePressedZoom() { zooms_ = Zooms::never; }
+    /// Null when there is none.
+    const Handle<Picture>& getNormalPicture() const { return normal_; }
     /// The child that shows the picture.
     Sprite& getRenderer() const { return *renderer_; }
 
@@ -31,12 +35,14 @@ protected:
     void onPressStateChangedToDisabled() override;
 
 private:
+    enum class Zooms { never, withoutPressedPicture, always };
+
     void showPicture(const Handle<Picture>& picture, float scale);
 
     Handle<Sprite> renderer_;
     Handle<Picture> normal_, pressed_, disabled_;
     float zoomScale_ = 0.1f;
-    bool alwaysZooms_ = false;
+    Zooms zooms_ = Zooms::withoutPressedPicture;
 };
 
 }  // namespace engine
