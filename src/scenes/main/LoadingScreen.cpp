@@ -16,8 +16,8 @@ namespace {
 constexpr float kSeconds = 5.5f;
 constexpr float kDotSeconds = 0.2f;
 constexpr int kMostDots = 6;
-/// On the dark ground at the foot of the title picture.
-constexpr Vec2 kCaptionStart{-100, -525};
+/// On the dark ground at the foot of the title picture, clear of the banner.
+constexpr Vec2 kCaptionStart{-100, -495};
 
 std::string caption(int dots) {
     return "Now Loading" + std::string(static_cast<std::size_t>(dots), '.');
