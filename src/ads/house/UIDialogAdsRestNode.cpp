@@ -55,6 +55,7 @@ void UIDialogAdsRestNode::addAd(Node& frame) {
 
     hitArea_ = picture_->add(std::make_shared<Widget>(), picture_->getContentSize().center());
     hitArea_->setContentSize(picture_->getContentSize());
+    hitArea_->setTouchEnabled(true);
     hitArea_->addClickEventListener([this] { adBtnCallback(); });
     hitArea_->setVisible(false);
 }
