@@ -10,7 +10,7 @@ from pictures.bosses.regalia import aimed, billows, crescent, horn, plate, rivet
 from pictures.catalogue import drawing
 from pictures.pixelkit import METAL, clouds, mottle, rings
 
-BOSS = Boss(14, (290, 350), shadow=(150, 261, 190, 24), face=(146, 70), backdrop="fire", top=58)
+BOSS = Boss(14, (290, 350), shadow=(150, 261, 190, 24), face=(146, 110), backdrop="fire", top=18)
 
 # By stage of the attack: the hammer arm's elbow and wrist from the throat, the haft's angle and the body's crouch.
 GESTURES = {0: ((68, 38), (90, 24), -97, 0), 1: ((72, 26), (86, 4), -80, -1), 2: ((70, 6), (68, -18), -32, -3),
@@ -138,28 +138,28 @@ def hammer(p):
 
 
 def quake(c, stage):
-    crescent(c.at(125, 200), "fire", 55 * (stage - 2) + 8, 16, -40, 220, 0.2)
+    crescent(c.at(125, 240), "fire", 55 * (stage - 2) + 8, 16, -40, 220, 0.2)
     for i, across in enumerate(np.linspace(-1, 1, 8)):
-        shard(c.at(125 + across * 44 * (stage - 2), 216 - across ** 2 * 10, turn=-90 + across * 40), "fire",
+        shard(c.at(125 + across * 44 * (stage - 2), 256 - across ** 2 * 10, turn=-90 + across * 40), "fire",
               (30 if stage == 3 else 18) + i % 2 * 10, 5, -0.3, 0.3)
 
 
 def gillion(pose):
-    c, (elbow, wrist, angle, crouch) = Figure(290, 228), GESTURES[pose.strike]
+    c, (elbow, wrist, angle, crouch) = Figure(290, 268), GESTURES[pose.strike]
     breath, seed = 0 if pose.strike else round(1.6 * pose.wave()), round(pose.phase * 2)
-    throat = c.at(150, 72 + crouch - breath)
+    throat = c.at(150, 112 + crouch - breath)
     chimney(throat.at(-50, -4, turn=-4), 34, seed)
     chimney(throat.at(52, -4, turn=6), 40, seed + 1)
-    for p in c.at(150, 72).pair():
+    for p in c.at(150, 112).pair():
         leg(p, crouch)
     trunk(throat, seed, 0.4 * breath + (pose.strike > 0))
     right, left = throat.pair()
     hand = arm(right, (72, 38), (82, 66 + breath))
-    chain(c, [hand(0, 0), (hand.x + 14, hand.y + 22), (254, 176)], light=0.4)
+    chain(c, [hand(0, 0), (hand.x + 14, hand.y + 22), (254, 216)], light=0.4)
     for turn in range(0, 360, 45):
-        horn(c.at(258, 186, turn=turn + 12), "steel", (12, 0, 4), (24, 0, 0.3), light=0.8)
-    iron(c, c.ellipse(258, 186, 15))
-    horn(c.at(256, 185), "steel", (0, 0, 4), (-6, 6, 0.3), light=1)
+        horn(c.at(258, 226, turn=turn + 12), "steel", (12, 0, 4), (24, 0, 0.3), light=0.8)
+    iron(c, c.ellipse(258, 226, 15))
+    horn(c.at(256, 225), "steel", (0, 0, 4), (-6, 6, 0.3), light=1)
     fist(hand.at(2, 0, turn=90, scale=1.8), "steel", -0.2)
     pauldron(right.at(48, 0))
     grip = arm(left, elbow, wrist)

@@ -46,7 +46,7 @@ FULL_FRAME = 6
 AURA_WIDTH = 6
 # Empty rows over the altar's spirits, which set them below their name and clear of the boss they strike.
 HEADROOM = 70
-CARD_SIZE, PRIZE_SIZE, TOKEN_SIZE = (80, 88), (200, 100), (44, 44)
+CARD_SIZE, PRIZE_SIZE, TOKEN_SIZE = (80, 88), (172, 88), (44, 44)
 
 
 def in_one_ramp(figure, ramp, darkest, range_):
