@@ -6,14 +6,14 @@ class MainScene(PlayTest):
     def test_the_sound_button_silences_the_game_for_good_and_brings_the_music_back(self):
         game = self.start(veteran())
         game.wait(2)
-        music = game.hears("BGM")
+        music = game.hears("sounds/music/")
         self.assertTrue(music)
         game.tap("btn_sound_on.png")
         self.assertEqual(game.hears(), [])
         game.restart().reach_main_scene()
         self.assertEqual(game.hears(), [])
         game.tap("btn_sound_off.png")
-        self.assertEqual([sound["path"] for sound in game.hears("BGM")], [sound["path"] for sound in music])
+        self.assertEqual([sound["path"] for sound in game.hears("sounds/music/")], [sound["path"] for sound in music])
 
     def test_the_scroll_buttons_lead_to_either_end_of_the_tower(self):
         game = self.start(veteran(level=6))
@@ -26,7 +26,7 @@ class MainScene(PlayTest):
     def test_the_warning_leads_to_the_fireball(self):
         game = self.start(veteran(level=8))
         game.tap(game.wait_until(lambda: game.sees("txt_emergency"), 130, 0.5))
-        game.wait_until(lambda: game.sees("fireball"), 3)
+        game.wait_until(lambda: game.sees("Fireballs/"), 3)
 
     def test_the_longest_balance_stays_on_its_plate(self):
         game = self.start(veteran(coins=9 * 10**17))

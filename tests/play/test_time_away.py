@@ -4,9 +4,9 @@ from play.driver import DAY, HOUR, NOON, PlayTest, veteran
 LEFT_AT = "LOCAL_TIME_BY_PHONE"
 
 
-def army(**stored):
-    """Too weak to hurt its boss much, and strong enough to earn."""
-    return veteran(level=6, units=(40, 10), **{"MY_MORALE_SPEED": 150, **stored})
+def army(units=(40, 10), **stored):
+    """Too weak to hurt its boss much, and strong enough to earn. Its player has left the game before."""
+    return veteran(level=6, units=units, **{"MY_MORALE_SPEED": 150, "MY_SAVED_TIME_GAME_FLAG": 0, **stored})
 
 
 def earnings(power, morale, seconds):
@@ -24,9 +24,10 @@ def come_back(game, seconds):
 
 class TimeAway(PlayTest):
     def test_the_troops_earn_and_fight_while_their_morale_sinks(self):
-        game = self.start(army())
+        game = self.start(army(units=(400, 100, 100, 100)))
         before, after = come_back(game, HOUR)
-        self.assertAlmostEqual(after["coins"] - before["coins"], earnings(before["battlePower"], 150, HOUR), delta=HOUR)
+        power = before["battlePower"]
+        self.assertAlmostEqual(after["coins"] - before["coins"], earnings(power, 150, HOUR), delta=2 * power)
         self.assertEqual(after["morale"], 130)
         self.assertLess(after["bossHp"], before["bossHp"])
         self.assertTrue(game.sees("morale_13x"))

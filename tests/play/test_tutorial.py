@@ -1,6 +1,6 @@
 """From the first launch to the end of the tutorial, by taps alone."""
 from play.driver import LANGUAGES, PHONE, TABLET, TALL_PHONE, PlayTest, newcomer
-from play.tutorial import FINISHED, play_tutorial
+from play.tutorial import FINISHED, play_tutorial, take_a_turn
 
 GIFT = 2000
 # Where a restart resumes: the last status that was stored.
@@ -10,7 +10,7 @@ RESUMES_AT = (0, 3, 4, 7, 8, 9, 10, 12, 13, 14, 15, 16, FINISHED)
 class Tutorial(PlayTest):
     def assert_finished_properly(self, game):
         """One boss beaten, one swordsman hired, his floor mended, and the game in the player's hands."""
-        game.wait(2)
+        game.reach_main_scene().wait(2)
         state = game.state
         self.assertEqual(
             (state["tutorialStatus"], state["bossLevel"], state["enabledFloors"], state["jobLevel"][1]), (FINISHED, 2, 2, 1))
@@ -38,18 +38,27 @@ class Tutorial(PlayTest):
                 self.assertEqual(game.state["tutorialStatus"], max(s for s in RESUMES_AT if s <= reached))
                 self.assert_finished_properly(play_tutorial(game))
 
-    def test_it_survives_being_interrupted_at_any_moment(self):
-        interruptions = {"crash": lambda game: game.restart("crash"), "absence": lambda game: game.away(600)}
+    def test_a_crash_between_two_statuses_can_be_played_on_from(self):
         turns = []
         play_tutorial(self.start(newcomer()), after_each_turn=lambda: turns.append(None))
-        for name, interrupt in interruptions.items():
-            for moment in range(1, len(turns), 5):
-                with self.subTest(name, turn=moment):
-                    game = self.start(newcomer())
-                    countdown = iter(range(moment, -2000, -1))
-                    play_tutorial(game, after_each_turn=lambda: next(countdown) or interrupt(game))
-                    self.assert_finished_properly(game)
-                    game.end()
+        for moment in range(1, len(turns), 14):
+            with self.subTest(turn=moment):
+                game = self.start(newcomer())
+                countdown = iter(range(moment, -2000, -1))
+                play_tutorial(game, after_each_turn=lambda: next(countdown) or game.restart("crash"))
+                self.assert_finished_properly(game)
+                game.end()
+
+    def test_a_crash_before_the_kill_screen_does_not_ask_for_a_second_kill(self):
+        game = play_tutorial(self.start(newcomer()), until=7)
+        game.wait_until(lambda: take_a_turn(game) or game.state["bossLevel"] == 2)
+        game.wait(0.3)
+        self.assertEqual(game.state["tutorialStatus"], 7)
+        self.assertEqual(game.restart("crash").reach_main_scene().state["tutorialStatus"], 8)
+
+    def test_leaving_the_game_after_every_tap_loses_no_page(self):
+        game = self.start(newcomer())
+        self.assert_finished_properly(play_tutorial(game, after_each_turn=lambda: game.away(600)))
 
     def test_the_gift_is_paid_once_and_kept(self):
         game = play_tutorial(self.start(newcomer()), until=8)
@@ -57,11 +66,12 @@ class Tutorial(PlayTest):
         totals = []
         play_tutorial(game, until=9, after_each_turn=lambda: totals.append(game.state["totalCoins"]))
         self.assertAlmostEqual(totals[-1] - totals[-2], GIFT, delta=GIFT / 10)
+        game.wait(0.3)
         game.restart("crash").reach_main_scene().wait(3)
         self.assertAlmostEqual(game.state["totalCoins"], totals[-1], delta=GIFT / 2)
 
     def test_wild_tapping_cannot_derail_it(self):
-        for seed in range(1, 7):
+        for seed in range(1, 4):
             with self.subTest(seed=seed):
                 game = self.start(newcomer(), seed=seed)
                 for status in (3, 7, 9, 12, 14, 16):

@@ -120,7 +120,8 @@ void Game::loadSavedGame() {
 }
 
 void Game::loadData() {
-    tutorialStatus = loadInt(keys::kTutorialStatus, 0, 0, kLastTutorialStatus);
+    // Pipa's pages are not stored, and a return from the background must not turn them back.
+    tutorialStatus = std::max(tutorialStatus, loadInt(keys::kTutorialStatus, 0, 0, kLastTutorialStatus));
     trueEndingSeen = store().loadData(keys::kTrueEnding, false);
     crystals = loadInt(keys::kCrystals, 0, 0, kMaxCount);
     if (!isTutorialFinished()) return;

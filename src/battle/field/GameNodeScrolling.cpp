@@ -17,8 +17,8 @@ constexpr float kMoveLockSeconds = 0.5f;
 /// The scroll to a fireball starts at this many steps a frame, and gains one with every frame.
 constexpr int kFirstAutoScrollStep = 6;
 constexpr float kPointsPerStep = 5;
-/// Brings the first floor's menu to where the tutorial's finger points.
-constexpr float kFirstHireOffset = -120;
+/// Brings the first floor to where the tutorial's finger points.
+constexpr float kFirstFloorOffset = -120;
 
 }  // namespace
 
@@ -74,13 +74,13 @@ void GameNode::moveToEnemyAction() {
 void GameNode::holdForTutorial() {
     switch (Game::getInstance().tutorialStatus) {
         case tutorial::kFirstHire:
-            jumpTo(kFirstHireOffset);
+        case tutorial::kFirstRepair:
+            jumpTo(kFirstFloorOffset);
             break;
         case tutorial::kShootDown:
             jumpTo(GetMinOffsetY());
             break;
         case tutorial::kFirstSummon:
-        case tutorial::kFirstRepair:
             break;
         default:
             return;
