@@ -16,8 +16,9 @@ class CrystalSummon(PlayTest):
         game = open_dialog(self.start(veteran(5, crystals=59)))
         full = game.state["bossHp"]
         game.tap(SUMMON)
-        self.assertTrue(game.state["inputLocked"])
-        game.wait_until(lambda: not game.state["inputLocked"], 10, step=0.5)
+        game.wait(7, 20)
+        self.assertTrue(game.state["inputLocked"], "the controls came back under the dragon")
+        game.wait_until(lambda: not game.state["inputLocked"], 3, step=0.5)
         self.assertAlmostEqual(game.state["bossHp"] / full, 0.5, delta=0.01)
 
         game.tap("UI/back_footer.png")

@@ -56,9 +56,15 @@ class Tutorial(PlayTest):
         self.assertEqual(game.state["tutorialStatus"], 7)
         self.assertEqual(game.restart("crash").reach_main_scene().state["tutorialStatus"], 8)
 
-    def test_leaving_the_game_after_every_tap_loses_no_page(self):
+    def test_going_to_the_background_at_any_status_changes_nothing(self):
         game = self.start(newcomer())
-        self.assert_finished_properly(play_tutorial(game, after_each_turn=lambda: game.away(600)))
+        for status in range(1, FINISHED):
+            reached = play_tutorial(game, until=status).state["tutorialStatus"]
+            game.away(600)
+            self.assertEqual(game.state["tutorialStatus"], reached)
+            game.wait(0.1)
+            game.wait_until(lambda: game.scene != "InterstitialScene")
+        self.assert_finished_properly(play_tutorial(game))
 
     def test_the_gift_is_paid_once_and_kept(self):
         game = play_tutorial(self.start(newcomer()), until=8)
