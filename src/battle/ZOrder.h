@@ -9,7 +9,6 @@ namespace quorvane::fieldZ {
 inline constexpr int kRoad = -2;
 inline constexpr int kBackground = -1;
 inline constexpr int kGround = 1;
-inline constexpr int kCasinoButton = 2;
 inline constexpr int kBossShadow = 500;
 /// Plus the figure's place in its pool, until the next frame sorts it.
 inline constexpr int kNewFigure = 500;
@@ -25,6 +24,8 @@ constexpr int footer(float footerHeight) {
 }
 inline constexpr int kPowerBarOverFooter = 10;
 
+/// In front of the boss: the broader ones would hide it.
+inline constexpr int kCasinoButton = 5000;
 inline constexpr int kGateArch = 5055;
 inline constexpr int kSummonPanel = 5155;
 inline constexpr int kFireballs = 5155;

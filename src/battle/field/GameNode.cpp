@@ -48,9 +48,9 @@ void GameNode::init() {
 
 void GameNode::addCasinoButton() {
     casinoButton = MenuItemImage::create("UI/btn_cosino.png", "UI/btn_cosino.png", [this] { consinoBtnCallback(); });
-    // Right of the road, clear of the boss and of the video button. The citadel is wider than a phone's screen.
+    // From the middle, since the citadel's picture is wider than a phone's screen.
     Node& citadel = scenery_->citadelOverlay();
-    casinoButton->setPosition({citadel.width() / 2 + 190, -140});
+    casinoButton->setPosition({citadel.width() / 2 - 240, 180});
     const auto tilt = [](float angle) { return rotateTo(0.05f, angle); };
     casinoButton->run(repeatForever(sequence(delay(2), tilt(-10), tilt(0), tilt(10), tilt(0))));
     citadel.add(Menu::create({casinoButton}));
