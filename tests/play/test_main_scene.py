@@ -43,3 +43,10 @@ class MainScene(PlayTest):
                 header = self.start(veteran(), size=size).sees("menu_top_surround")
                 self.assertGreaterEqual(header["w"], width)
                 self.assertGreaterEqual(header["y"] + header["h"] / 2, height)
+
+    def test_the_corner_buttons_make_way_for_the_summon_panel(self):
+        game = self.start(veteran())
+        for tab, shown in (("btn_open.png", False), ("btn_return.png", True)):
+            game.tap(min(game.pictures(tab), key=lambda picture: picture["y"]))
+            game.wait(1)
+            self.assertEqual([bool(game.sees(button)) for button in ("ranking.png", "btn_ad_movie")], [shown] * 2)

@@ -79,6 +79,11 @@ bool TitleScene::isScrolledAwayFromTop() const {
     return gameNode->GetOffsetY() >= gameNode->GetMinOffsetY() + kFarFromTop;
 }
 
+bool TitleScene::hasRoomForCornerButtons() const {
+    const bool panelInView = Game::getInstance().summonPanelOpen && gameNode->GetOffsetY() >= -kFarFromBottom;
+    return !casinoShowing && !panelInView;
+}
+
 void TitleScene::followInputLock() {
     const Game& game = Game::getInstance();
     buttons->buttonMenu->setEnabled(!game.inputLocked);

@@ -33,7 +33,7 @@ void TitleScene::setUpRanking() {
 }
 
 void TitleScene::refreshRankingButton() {
-    rankingButton->setVisible(isTutorialFinished() && !casinoShowing);
+    rankingButton->setVisible(isTutorialFinished() && hasRoomForCornerButtons());
 }
 
 void TitleScene::btnRankingCallBack() {
