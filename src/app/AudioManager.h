@@ -105,7 +105,14 @@ private:
     void fadeIn(const SmartAudio& audio, float duration);
     void fadeOut(const SmartAudio& audio, float duration);
     void stop(int audioId);
+    void audioFinishCallback(int audioId, const std::string& file);
+    /// Forgets the sound and ends its fade.
     void removeAudio(int audioId);
+    void removeBgm(int audioId) { remove(music_, audioId); }
+    void removeSfx(int audioId) { remove(effects_, audioId); }
+    void remove(Channel& channel, int audioId);
+    /// Nothing waits for a preload: a file that failed is reported when it is played.
+    static void preloadCallback(bool /*loaded*/) {}
 
     bool on_;
     bool muted_ = false;

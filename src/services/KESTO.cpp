@@ -51,11 +51,11 @@ KESTO& KESTO::getInstance() {
 }
 
 void KESTO::logIn() {
-    const std::string server = Settings::getInstance().getString("postingServer");
-    if (inFlight || server.empty()) return;
+    const std::string address = Settings::getInstance().getAddress("postingServer", kPath);
+    if (inFlight || address.empty()) return;
     inFlight = true;
     HttpClient::getInstance().send({.method = HttpRequest::Method::post,
-                                    .url = server + kPath,
+                                    .url = address,
                                     .tag = "KESTO",
                                     .headers = {authorizationHeader()},
                                     .body = registrationForm()},

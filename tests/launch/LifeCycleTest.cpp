@@ -1,5 +1,7 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include "ads/AdsManager.h"
 #include "app/AudioManager.h"
 #include "app/DataManager.h"
 #include "app/Game.h"
@@ -57,6 +59,11 @@ TEST_F(LifeCycleTest, TheBackgroundSavesAndSilencesAndTheReturnMakesTheCatchUpDu
     application().applicationWillEnterForeground();
     EXPECT_EQ(musicState(), AudioPlayer::State::playing);
     EXPECT_TRUE(Director::getInstance().isAnimating() && game.isCatchUpDue());
+
+    AdsManager::getInstance().videoShowing = true;
+    application().applicationDidEnterBackground();
+    application().applicationWillEnterForeground();
+    EXPECT_EQ(musicState(), AudioPlayer::State::paused) << "the music does not play over an ad";
 }
 
 TEST_F(LifeCycleTest, EverySecondReturnFromOutsideBringsAnAdBreak) {
@@ -127,6 +134,35 @@ TEST_F(LifeCycleTest, GameServicesStartOnceAfterTheLoadAndNeverInChina) {
     game.initComponentDone = false;
     game.initComponent();
     EXPECT_EQ(starts, 1);
+}
+
+TEST_F(LifeCycleTest, EachEditionSetsUpItsOwnAdsWithTheBannersInTheSafeBand) {
+    using Text = const std::string&;
+    std::vector<std::string> calls;
+    bool china = false;
+    platform.on("isChinaRelease", [&] { return china; });
+    platform.on("initAnyThink", [&](Text app, Text) { calls.push_back(app); });
+    platform.on("createAnyThinkBanner", [&](int id, Text placement, float x, float y, float width, float height, float,
+                                            float screenHeight, float, float frameHeight, bool flag) {
+        calls.push_back(fmt::format("{} {} at {},{} {}x{} of {}/{} {}", id, placement, x, y, width, height,
+                                    screenHeight, frameHeight, flag));
+    });
+    platform.on("createAnyThinkInterstitial", [&](Text placement, bool) { calls.push_back(placement); });
+    platform.on("createAnyThinkVideo", [&](Text placement) { calls.push_back(placement); });
+    Director::getInstance().setView({"tall", {1280, 2732}});
+    application().applicationDidFinishLaunching();
+
+    Game& game = Game::getInstance();
+    game.initComponent();
+    EXPECT_THAT(
+        std::exchange(calls, {}),
+        ElementsAre("quorvane-app", "0 quorvane-strip at 320,100 320x50 of 1366/2732 false",
+                    "1 quorvane-rectangle at 320,300 300x250 of 1366/2732 true", "quorvane-break", "quorvane-reward"));
+
+    china = true;
+    game.initComponentDone = false;
+    game.initComponent();
+    EXPECT_THAT(calls, AllOf(Contains("quorvane-cn-reward"), Each(HasSubstr("-cn-"))));
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "ads/AdsManager.h"
 #include "engine/data/Settings.h"
 #include "engine/net/HttpClient.h"
 #include "engine/scene/Application.h"
 #include "engine/store/Preferences.h"
 #include "services/KESTO.h"
 #include "support/FakePlatform.h"
+#include "support/LogCapture.h"
 #include "support/LoopbackServer.h"
 #include "support/Stage.h"
 
@@ -45,6 +47,7 @@ TEST_F(Registration, PostsTheEscapedFormWithItsCredentials) {
     platform.on("getModelName", [] { return std::string("A&id=1 é"); });
     platform.on("getADID", [] { return std::string("ad-1"); });
     Application::setDeviceLocale({"ja"});
+    Settings::getInstance().set("postingServer", server.url("/"));
 
     const auto request = post();
     EXPECT_EQ(request.method + " " + request.target, "POST " + kPath);
@@ -65,6 +68,7 @@ TEST_F(Registration, SendsOnlyAnIdAboveZero) {
 }
 
 TEST_F(Registration, BadRepliesChangeNothingAndTheFirstGoodOneCounts) {
+    const test::LogCapture log;
     const std::string good = R"({"USERID":5000000000,"DIALOGAD":null})";
     server.reply(kPath, good, 500);
     post();
@@ -76,13 +80,15 @@ TEST_F(Registration, BadRepliesChangeNothingAndTheFirstGoodOneCounts) {
         server.reply(kPath, body);
         post();
     }
-    EXPECT_FALSE(preferences.find("device_id"));
+    EXPECT_FALSE(preferences.find("device_id") || AdsManager::getInstance().getHasDialogAds());
 
     server.reply(kPath, good);
     post();
     server.reply(kPath, R"({"USERID":6})");
     EXPECT_THAT(post().body, EndsWith("&id=5000000000"));
     EXPECT_EQ(preferences.getString("device_id"), "5000000000");
+    EXPECT_TRUE(AdsManager::getInstance().getHasDialogAds());
+    EXPECT_EQ(log.count("Secret12") + log.count("bGFya3M6"), 0) << "the credentials are never logged";
 }
 
 TEST_F(Registration, AnIdOfTheWrongTypeKeepsTheStoredOne) {

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/action/Actions.h"
 #include "engine/audio/AudioPlayer.h"
@@ -74,7 +75,7 @@ void AudioManager::playSfx(std::string_view name, bool loop) {
     if (effects_.playing.size() >= kMaxEffects) return;
     const SmartAudioInfo* info = lookUp(effects_, name);
     const SmartAudio* audio = info ? start(effects_, *info, loop) : nullptr;
-    if (audio) player().setFinishCallback(audio->audioId, [this](int id, const std::string&) { removeAudio(id); });
+    if (audio) player().setFinishCallback(audio->audioId, std::bind_front(&AudioManager::audioFinishCallback, this));
 }
 
 void AudioManager::stopSfx(std::string_view name) {
@@ -170,13 +171,20 @@ void AudioManager::stop(int audioId) {
     removeAudio(audioId);
 }
 
+void AudioManager::audioFinishCallback(int audioId, const std::string& /*file*/) {
+    removeAudio(audioId);
+}
+
 void AudioManager::removeAudio(int audioId) {
-    for (Channel* channel : {&music_, &effects_}) {
-        const auto found = std::ranges::find(channel->playing, audioId, &SmartAudio::audioId);
-        if (found == channel->playing.end()) continue;
-        Scheduler::getInstance().unschedule(this, found->key);
-        channel->playing.erase(found);
-    }
+    removeBgm(audioId);
+    removeSfx(audioId);
+}
+
+void AudioManager::remove(Channel& channel, int audioId) {
+    const auto found = std::ranges::find(channel.playing, audioId, &SmartAudio::audioId);
+    if (found == channel.playing.end()) return;
+    Scheduler::getInstance().unschedule(this, found->key);
+    channel.playing.erase(found);
 }
 
 }  // namespace quorvane

@@ -147,9 +147,9 @@ void AudioManager::Channel::setVolume(float value, bool save) {
 
 void AudioManager::Channel::preload(std::string_view name) const {
     if (name.empty()) {
-        for (const SmartAudioInfo& info : table) AudioPlayer::getInstance().preload(info.file);
+        for (const SmartAudioInfo& info : table) AudioPlayer::getInstance().preload(info.file, preloadCallback);
     } else if (const SmartAudioInfo* info = find(name)) {
-        AudioPlayer::getInstance().preload(info->file);
+        AudioPlayer::getInstance().preload(info->file, preloadCallback);
     }
 }
 

@@ -10,10 +10,13 @@ constexpr float kDragDistance = 10;
 }  // namespace
 
 Handle<ScrollMenu> ScrollMenu::createWithArray(const Items& items) {
-    return std::make_shared<ScrollMenu>(items);
+    auto menu = std::make_shared<ScrollMenu>();
+    menu->initWithArray(items);
+    return menu;
 }
 
-ScrollMenu::ScrollMenu(const Items& items) : Menu(items) {
+void ScrollMenu::initWithArray(const Items& items) {
+    for (int z = 0; const auto& item : items) addChild(item, z++);
     setTouchMode(TouchMode::observe);
 }
 

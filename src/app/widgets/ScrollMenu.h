@@ -13,7 +13,9 @@ public:
     static engine::Handle<ScrollMenu> createWithArray(const Items& items);
     static engine::Handle<ScrollMenu> createWithItems(const Items& items) { return createWithArray(items); }
     static engine::Handle<ScrollMenu> create(const Items& items = {}) { return createWithArray(items); }
-    explicit ScrollMenu(const Items& items);
+    ScrollMenu() : Menu(Items{}) {}
+    /// The items get z 0, 1, 2 and so on.
+    void initWithArray(const Items& items);
 
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchMoved(const engine::Touch& touch) override;

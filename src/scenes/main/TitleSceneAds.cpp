@@ -10,9 +10,9 @@
 #include "app/LocaleManager.h"
 #include "app/SoundNames.h"
 #include "app/StoreKeys.h"
+#include "app/platform/Links.h"
 #include "app/platform/StorePage.h"
 #include "engine/action/Actions.h"
-#include "engine/net/Url.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
@@ -123,7 +123,7 @@ void TitleScene::btnFwkCallBack() {
 
 void TitleScene::moreAppsBtnCallback() {
     AudioManager::getInstance().playSfx(sfx::kButton);
-    openUrl("http://" + LocalizedString("URL_MOREAPP_ANDROID"));
+    openPublishedLink("http://" + LocalizedString("URL_MOREAPP_ANDROID"));
 }
 
 }  // namespace quorvane
