@@ -7,6 +7,7 @@ from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 from PIL import Image
 
 from play.driver import PlayTest, veteran
+from play.test_casino import enter
 
 OFFER, WATCH, RECEIVE = "UI/Movie/btn_ad_movie_0", "UI/btn_moviewatch_off.png", "UI/btn_receive_off1.png"
 CLOSE, RECORD, STRIP = "UI/btn_close.png", "UI/btn_play_record.png", "desktop/banner.png"
@@ -115,18 +116,18 @@ class AdBreaks(PlayTest):
 
 
 class Banners(PlayTest):
-    def test_the_strip_gives_way_to_a_control_that_scrolls_under_it(self):
-        game = self.start(veteran(9, units=(1,) * 9))
-        game.wait(1)
-        strip = game.sees(STRIP)
-        self.assertEqual([strip[key] for key in "xywh"], [320, 25, 320, 50])
+    def test_the_strip_lies_under_the_field_and_the_casino_shows_the_rectangle_alone(self):
+        def banners():
+            return [[picture[key] for key in "xywh"] for picture in game.pictures("desktop/")]
 
-        game.drag(320, 800, 320, 800 - game.sees("mother_base_detect")["y"], 2)
-        game.wait(0.5)
-        self.assertIsNone(game.sees(STRIP))
-        game.drag(320, 400, 320, 900, 2)
-        game.wait(2)
-        self.assertTrue(game.sees(STRIP))
+        game = self.start(veteran())
+        self.assertEqual(banners(), [[320, 25, 320, 50]])
+        enter(game).wait(1)
+        self.assertEqual(banners(), [[320, 125, 300, 250]])
+        game.away(1)
+        game.away(1)
+        game.sit_through_ad_break()
+        self.assertEqual(banners(), [[320, 125, 300, 250]])
 
 
 class AdServer(BaseHTTPRequestHandler):

@@ -1,5 +1,9 @@
 #include <fmt/core.h>
 
+#include <functional>
+#include <map>
+#include <utility>
+
 #include "desktop/platform/Methods.h"
 #include "desktop/platform/StandInBanner.h"
 #include "desktop/platform/StandInCard.h"
@@ -14,28 +18,39 @@ using namespace engine;
 namespace {
 
 /// In the overlay, where the platform's dialogs are at 0.
-constexpr int kBannersZ = -2, kCardZ = -1;
+constexpr int kBannerZ = -2, kCardZ = -1;
 
 bool standsIn() {
     return Settings::getInstance().getBool("standInAds");
 }
 
+/// The banners share the bottom of the screen, so only the tallest of those that the game wants is drawn.
 class Banners {
 public:
-    void create(int id, const Rect& area) {
-        auto layer = layer_.lock();
-        if (!layer) layer_ = layer = Director::getInstance().overlay().add(Node::create(), kBannersZ);
-        byId_.try_emplace(id, layer->add(std::make_shared<StandInBanner>(area)));
-    }
+    void create(int id, const Rect& area) { slots_.try_emplace(id, Slot{area}); }
 
-    void tell(int id, void (StandInBanner::*operation)()) {
-        if (const auto found = byId_.find(id); found != byId_.end())
-            if (const auto banner = found->second.lock()) (*banner.*operation)();
+    void setWanted(int id, bool wanted) {
+        const auto found = slots_.find(id);
+        if (found != slots_.end() && std::exchange(found->second.wanted, wanted) != wanted) redraw();
     }
 
 private:
-    std::weak_ptr<Node> layer_;
-    std::map<int, std::weak_ptr<StandInBanner>> byId_;
+    struct Slot {
+        Rect area;
+        bool wanted = false;
+    };
+
+    void redraw() {
+        if (const auto plate = plate_.lock()) plate->removeFromParent();
+        Rect tallest;
+        for (const auto& [id, slot] : slots_)
+            if (slot.wanted && slot.area.size.height > tallest.size.height) tallest = slot.area;
+        if (tallest.size.height > 0)
+            plate_ = Director::getInstance().overlay().add(createStandInBanner(tallest), kBannerZ);
+    }
+
+    std::map<int, Slot> slots_;
+    std::weak_ptr<Node> plate_;
 };
 
 /// The interstitial or the rewarded video. There is always another, as soon as one has closed.
@@ -81,8 +96,8 @@ void addBannerMethods(MethodTable& table) {
                                                float, float, float, float, bool) {
         if (standsIn()) banners->create(id, {x - width / 2, y - height, width, height});
     });
-    table.on("showAnyThinkBanner", [banners](int id) { banners->tell(id, &StandInBanner::show); });
-    table.on("hideAnyThinkBanner", [banners](int id) { banners->tell(id, &StandInBanner::hide); });
+    table.on("showAnyThinkBanner", [banners](int id) { banners->setWanted(id, true); });
+    table.on("hideAnyThinkBanner", [banners](int id) { banners->setWanted(id, false); });
 }
 
 void addInterstitialMethods(MethodTable& table) {
