@@ -108,13 +108,14 @@ void GameNode::bringNextBoss() {
 /// The field is rebuilt for the next boss behind the victory screen.
 void GameNode::celebrateKill() {
     Game& game = Game::getInstance();
-    scenery_->ShowBG(Scenery::backgroundOf(game.bossType));
+    // The picture comes first: the abyss fades in from nothing, and would leave it a black hole for a ground.
     captureAndSdImg();
+    scenery_->ShowBG(Scenery::backgroundOf(game.bossType));
     scenery_->placeCitadel();
     moveToTop();
     if (game.tutorialStatus == tutorial::kFirstSummon) tutorial::advanceTo(tutorial::kFirstKill);
     layerManager->resumeAllCharAI();
-    game.inputLocked = false;
+    killScreenDue = game.inputLocked = false;
 }
 
 void GameNode::captureAndSdImg() {

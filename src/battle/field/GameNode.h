@@ -21,6 +21,8 @@ public:
     /// For the main scene to add, and to shake.
     engine::Handle<engine::Node> baseNode;
     engine::Handle<engine::MenuItemImage> casinoButton;
+    /// From the killing hit to the kill screen.
+    bool killScreenDue = false;
 
     /// The main scene must exist: it is handed the touches that the field's scroll view swallows.
     void init();

@@ -85,7 +85,9 @@ bool TitleScene::hasRoomForCornerButtons() const {
 }
 
 void TitleScene::followInputLock() {
-    const Game& game = Game::getInstance();
+    Game& game = Game::getInstance();
+    // The summon is over before the boss has fallen. What opened in between would be left behind the kill screen.
+    if (gameNode->killScreenDue) game.inputLocked = true;
     buttons->buttonMenu->setEnabled(!game.inputLocked);
     gameNode->setTouchEnable(!game.inputLocked);
     gameNode->setWarningEnable(game.bossAttackWarning);
@@ -153,7 +155,7 @@ void TitleScene::bossHpProress() {
 
 void TitleScene::answerBossRequests() {
     if (std::exchange(boss().scrollToBossPending, false)) gameNode->moveToTop();
-    if (std::exchange(boss().killHitPending, false)) Game::getInstance().inputLocked = true;
+    if (std::exchange(boss().killHitPending, false)) gameNode->killScreenDue = Game::getInstance().inputLocked = true;
 }
 
 void TitleScene::countCooldowns(float dt) {
