@@ -1,6 +1,8 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "ads/AdsManager.h"
 #include "ads/house/UIDialogAdsRestNode.h"
 #include "app/DataManager.h"
@@ -102,7 +104,7 @@ TEST_F(AdServer, BadRepliesChangeNothing) {
         for (const auto ask :
              {&AdsManager::getHomeAdImg, &AdsManager::createCrossPromotionAd, &AdsManager::setInterstitialRatio,
               &AdsManager::setVideoRatio, &AdsManager::setVideoAdfurikunNativeReloadTime})
-            (ads.*ask)(server.url(path));
+            std::invoke(ask, ads, server.url(path));
     };
     for (const char* path : {"/cut", "/half", "/error", "/array", "/deep", "/huge"}) askEverything(path);
     test::deliverHttpReplies();
