@@ -57,8 +57,10 @@ class Screen:
 
     def numbers_on(self, picture):
         """The numbers written over that picture, from the top down."""
-        over = [text for text in self.texts if text["order"] > picture["order"] and re.fullmatch(r"[\d,]+", text["text"])
-                and abs(text["x"] - picture["x"]) < picture["w"] / 2 and abs(text["y"] - picture["y"]) < picture["h"] / 2]
+        over = [text for text in self.texts
+                if text["order"] > picture["order"] and re.fullmatch(r"[\d,]+", text["text"])
+                and abs(text["x"] - picture["x"]) < picture["w"] / 2
+                and abs(text["y"] - picture["y"]) < picture["h"] / 2]
         if not over:
             raise Interrupted(f"no number on {picture['path']}")
         return [int(text["text"].replace(",", "")) for text in sorted(over, key=lambda text: -text["y"])]

@@ -24,7 +24,8 @@ class WholeGame(Playthrough):
         self.assertAlmostEqual(self.census_after_a_fireball(), early, delta=25)
         bot.play_until(lambda state: self.endings, HOUR)
 
-        self.assertEqual(self.victories, [(boss, "battle") for boss in range(2, DARK_LORD)] + [(DARK_LORD, "dark_lord")])
+        henchmen = [(boss, "battle") for boss in range(2, DARK_LORD)]
+        self.assertEqual(self.victories, [*henchmen, (DARK_LORD, "dark_lord")])
         self.assertEqual(self.endings, ["ending"])
         for deed, times in {"login bonus": 1, "review prompt": 1, "kill screen": 9, "summon upgrade": 3}.items():
             self.assertEqual(bot.deeds[deed], times, deed)
