@@ -27,6 +27,9 @@ from pictures.pixelkit import POINTS_PER_PIXEL, to_points
 CACHE = Path(__file__).resolve().parent.parent / "build" / "art-cache"
 # Pictures that the game finds as the frames of a property list, and that have no files of their own.
 SPRITE_SHEETS = {"Game/plist/ui_dialog": ["popup_frame.png", "popup_frame_reset.png", "btn_dialog_close.png"]}
+# In art pixels. A large picture gets an atlas page to itself, a quarter of its own file to decode when it is first
+# drawn. For one that fills the screen even that would hold up the frame, so it is loaded at the start.
+LARGE, FILLS_THE_SCREEN = 5_000, 200_000
 
 
 def png(image):
@@ -63,14 +66,29 @@ def grouped(drawings, results, attribute):
     return groups
 
 
-def atlas_files(atlases):
-    files, index = {}, {}
+def unpacked(drawings, results):
+    """{path: PNG in art pixels} of the pictures that no atlas or sprite sheet holds."""
+    frames = {frame for frames in SPRITE_SHEETS.values() for frame in frames}
+    return {path: small for drawing, pictures in zip(drawings, results) if not drawing.atlas
+            for path, (small, _) in pictures.items() if path not in frames}
+
+
+def atlas_files(atlases, others):
+    files, at_start, when_drawn = {}, {}, {}
     for name, pictures in atlases.items():
         pages, places = atlas_pages(pictures)
         for number, page in enumerate(pages):
-            files[f"atlas/{name}_{number}.png"] = png(page)
-            index[f"atlas/{name}_{number}.png"] = {path: box for path, (on, *box) in places.items() if on == number}
-    files["atlas/index.json"] = json.dumps({"pointsPerPixel": POINTS_PER_PIXEL, "pages": index}).encode()
+            file = f"atlas/{name}_{number}.png"
+            files[file] = png(page)
+            at_start[file] = {path: box for path, (on, *box) in places.items() if on == number}
+    for path, data in others.items():
+        width, height = Image.open(io.BytesIO(data)).size
+        if width * height >= LARGE:
+            files[f"atlas/{path}"] = data
+            index = at_start if width * height >= FILLS_THE_SCREEN else when_drawn
+            index[f"atlas/{path}"] = {path: [0, 0, width, height]}
+    files["atlas/index.json"] = json.dumps(
+        {"pointsPerPixel": POINTS_PER_PIXEL, "pages": at_start, "pagesOnDemand": when_drawn}).encode()
     return files
 
 
@@ -82,7 +100,7 @@ def sprite_sheet_files(name, pictures):
 
 
 def write_artworks(drawings, results, folder):
-    files = atlas_files(grouped(drawings, results, "atlas"))
+    files = atlas_files(grouped(drawings, results, "atlas"), unpacked(drawings, results))
     for drawing, pictures in zip(drawings, results):
         for path, (_, large) in pictures.items():
             if path in files:

@@ -172,7 +172,8 @@ def drawn():
     def summary(file):
         with Image.open(file) as image:
             return image.size, hashlib.sha1(image.tobytes()).digest()
-    return {file.relative_to(ARTWORKS).as_posix(): summary(file) for file in ARTWORKS.rglob("*.png")}
+    return {file.relative_to(ARTWORKS).as_posix(): summary(file) for file in ARTWORKS.rglob("*.png")
+            if not file.is_relative_to(ARTWORKS / "atlas")}
 
 
 class Pictures(unittest.TestCase):

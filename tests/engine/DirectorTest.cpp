@@ -91,9 +91,10 @@ TEST_F(Scenes, AFadePassesThroughBlackAndTakesNoTouches) {
 
 TEST_F(Scenes, CapturesAreUprightAndAFailedWriteIsReported) {
     stage.scene().add(Sprite::createSolid({640, 100}, colors::green), {320, 50});
-    const Image captured = director.captureScene({640, 200})->texture()->image();
-    EXPECT_EQ(captured.at(5, 199), colors::green);
-    EXPECT_EQ(captured.at(5, 0), colors::black);
+    stage.scene().add(Sprite::createSolid({640, 200}, colors::blue), {320, 600});
+    stage.scene().add(Sprite::create(director.captureScene({640, 200})), {320, 600});
+    EXPECT_EQ(stage.colorAt({5, 501}), colors::green);
+    EXPECT_EQ(stage.colorAt({5, 699}), colors::black);
 
     std::vector<bool> results;
     const auto note = [&](bool succeeded, const std::string&) { results.push_back(succeeded); };

@@ -50,16 +50,19 @@ def veteran(level=2, coins=0, crystals=0, units=(1,), boss=None, language="en", 
 class Game:
     """One run of the game. Answers are dictionaries; a command that fails raises DriverError."""
 
-    def __init__(self, data_dir, size=PHONE, clock=NOON, seed=1, country="JP", device_language="en", settings=None):
+    def __init__(self, data_dir, size=PHONE, clock=NOON, seed=1, country="JP", device_language="en", settings=None,
+                 window=False):
         self.data_dir = Path(data_dir)
-        self.options = dict(size=size, seed=seed, country=country, device_language=device_language, settings=settings)
+        self.options = dict(size=size, seed=seed, country=country, device_language=device_language, settings=settings,
+                            window=window)
         self.data_dir.mkdir(parents=True, exist_ok=True)
         settings_file = self.data_dir / "settings.json"
         settings_file.write_text(json.dumps(settings or {}))
         self._log = tempfile.TemporaryFile("w+", errors="replace")
         self._process = subprocess.Popen(
             [BUILD / "quorvane-drive", "--data-dir", data_dir, "--size", size, "--clock", str(clock), "--seed", str(seed),
-             "--country", country, "--device-language", device_language, "--settings", settings_file],
+             "--country", country, "--device-language", device_language, "--settings", settings_file,
+             *(["--window"] if window else [])],
             stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self._log, encoding="utf-8",
             env={**os.environ, "TZ": "UTC"})
 

@@ -6,6 +6,7 @@
 
 #include "app/DataManager.h"
 #include "drive/Reports.h"
+#include "drive/Showing.h"
 #include "engine/net/Url.h"
 #include "engine/render/sdl/SdlRenderer.h"
 #include "engine/scene/Director.h"
@@ -24,8 +25,12 @@ enum class When { beforeLaunch, afterLaunch, always };
 
 }  // namespace
 
-Driver::Driver(desktop::Host& host, unsigned seed)
-    : host_(host), renderer_(SdlRenderer::inMemory()), player_(host), monkey_(player_, seed) {
+Driver::Driver(desktop::Host& host, Showing* showing, unsigned seed)
+    : host_(host),
+      showing_(showing),
+      memoryRenderer_(showing ? nullptr : SdlRenderer::inMemory()),
+      player_(host, showing),
+      monkey_(player_, seed) {
     url::setOpener([this](const std::string& address) {
         openedUrls_.push_back(address);
         return true;
@@ -43,25 +48,16 @@ JsonWriter Driver::run(Arguments& line) {
         Answer (Driver::*carryOut)(Arguments&);
     };
     static const std::map<std::string, Command> commands{
-        {"store", {When::beforeLaunch, &Driver::store}},
-        {"store-raw", {When::beforeLaunch, &Driver::storeRaw}},
-        {"stored", {When::always, &Driver::stored}},
-        {"stored-raw", {When::always, &Driver::storedRaw}},
-        {"launch", {When::beforeLaunch, &Driver::launch}},
-        {"wait", {When::afterLaunch, &Driver::wait}},
-        {"tap", {When::afterLaunch, &Driver::tap}},
-        {"press", {When::afterLaunch, &Driver::press}},
-        {"release", {When::afterLaunch, &Driver::release}},
-        {"drag", {When::afterLaunch, &Driver::drag}},
-        {"away", {When::afterLaunch, &Driver::away}},
-        {"monkey", {When::afterLaunch, &Driver::monkey}},
-        {"state", {When::always, &Driver::state}},
-        {"look", {When::afterLaunch, &Driver::look}},
-        {"sounds", {When::afterLaunch, &Driver::sounds}},
-        {"opened", {When::afterLaunch, &Driver::opened}},
-        {"shot", {When::afterLaunch, &Driver::shot}},
-        {"bench", {When::afterLaunch, &Driver::bench}},
-        {"quit", {When::always, &Driver::quit}},
+        {"store", {When::beforeLaunch, &Driver::store}},    {"store-raw", {When::beforeLaunch, &Driver::storeRaw}},
+        {"stored", {When::always, &Driver::stored}},        {"stored-raw", {When::always, &Driver::storedRaw}},
+        {"launch", {When::beforeLaunch, &Driver::launch}},  {"wait", {When::afterLaunch, &Driver::wait}},
+        {"tap", {When::afterLaunch, &Driver::tap}},         {"press", {When::afterLaunch, &Driver::press}},
+        {"release", {When::afterLaunch, &Driver::release}}, {"drag", {When::afterLaunch, &Driver::drag}},
+        {"away", {When::afterLaunch, &Driver::away}},       {"monkey", {When::afterLaunch, &Driver::monkey}},
+        {"state", {When::always, &Driver::state}},          {"look", {When::afterLaunch, &Driver::look}},
+        {"sounds", {When::afterLaunch, &Driver::sounds}},   {"opened", {When::afterLaunch, &Driver::opened}},
+        {"shot", {When::afterLaunch, &Driver::shot}},       {"bench", {When::afterLaunch, &Driver::bench}},
+        {"slowest", {When::afterLaunch, &Driver::slowest}}, {"quit", {When::always, &Driver::quit}},
         {"crash", {When::always, &Driver::crash}},
     };
 
@@ -71,6 +67,7 @@ JsonWriter Driver::run(Arguments& line) {
     const Command& command = found->second;
     if (command.when == When::beforeLaunch && host_.isLaunched()) throw CommandError("the game is already launched");
     if (command.when == When::afterLaunch && !host_.isLaunched()) throw CommandError("launch the game first");
+    if (showing_) showing_->stopwatch.start();
     return (this->*command.carryOut)(line);
 }
 
@@ -96,9 +93,13 @@ JsonWriter Driver::storedRaw(Arguments& arguments) {
     return Answer().add("value", Preferences::getInstance().find(arguments.word()));
 }
 
+Renderer* Driver::renderer() const {
+    return showing_ ? &showing_->window.renderer() : memoryRenderer_.get();
+}
+
 JsonWriter Driver::launch(Arguments&) {
     Preferences::getInstance().commitNow();  // what was stored is the save that the game starts from
-    if (!renderer_ || !host_.launch(*renderer_)) throw CommandError("the game could not start");
+    if (!renderer() || !host_.launch(*renderer())) throw CommandError("the game could not start");
     return {};
 }
 
@@ -179,7 +180,7 @@ JsonWriter Driver::shot(Arguments& arguments) {
     DrawList list;
     director.draw(list);
     const std::string png =
-        renderer_->capture(list, static_cast<int>(frame.width), static_cast<int>(frame.height)).encodePng();
+        renderer()->capture(list, static_cast<int>(frame.width), static_cast<int>(frame.height)).encodePng();
     if (png.empty() || !(std::ofstream(file, std::ios::binary) << png << std::flush))
         throw CommandError("cannot write the picture " + file);
     return {};
@@ -187,6 +188,12 @@ JsonWriter Driver::shot(Arguments& arguments) {
 
 JsonWriter Driver::bench(Arguments& arguments) {
     return reportFrameTimes(player_, static_cast<int>(arguments.number(1, kLongestRun)));
+}
+
+JsonWriter Driver::slowest(Arguments&) {
+    if (!showing_) throw CommandError("frames are timed only with --window");
+    const Stopwatch::Times worst = showing_->stopwatch.takeWorst();
+    return Answer().add("cpu_ms", worst.cpuMs).add("wall_ms", worst.wallMs);
 }
 
 JsonWriter Driver::quit(Arguments&) {

@@ -16,7 +16,8 @@ class Driver {
 public:
     enum class Ending { none, quit, crash };
 
-    Driver(desktop::Host& host, unsigned seed);
+    /// `showing` may be null.
+    Driver(desktop::Host& host, Showing* showing, unsigned seed);
     ~Driver();
 
     /// The answer's own fields. Throws `CommandError`.
@@ -44,13 +45,16 @@ private:
     Answer opened(Arguments& arguments);
     Answer shot(Arguments& arguments);
     Answer bench(Arguments& arguments);
+    Answer slowest(Arguments& arguments);
     Answer quit(Arguments& arguments);
     Answer crash(Arguments& arguments);
 
+    engine::Renderer* renderer() const;
     engine::Vec2 aim(Arguments& arguments) const;
 
     desktop::Host& host_;
-    std::unique_ptr<engine::Renderer> renderer_;
+    Showing* showing_;
+    std::unique_ptr<engine::Renderer> memoryRenderer_;
     Player player_;
     Monkey monkey_;
     std::vector<std::string> openedUrls_;

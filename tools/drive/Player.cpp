@@ -1,5 +1,6 @@
 #include "drive/Player.h"
 
+#include "drive/Showing.h"
 #include "engine/base/Clock.h"
 #include "engine/net/HttpClient.h"
 #include "engine/scene/Director.h"
@@ -10,11 +11,14 @@ using namespace engine;
 
 void Player::frame(double seconds) {
     Director& director = Director::getInstance();
-    director.waitForScreenshots();
-    waitForReplies();
+    if (!showing_) {
+        director.waitForScreenshots();
+        waitForReplies();
+    }
     wallclock::advance(seconds);
     secondsPlayed_ += seconds;
     director.step(static_cast<float>(seconds));
+    if (showing_) showing_->finishFrame(seconds);
 }
 
 /// Frames fly by far faster than a server answers, so a reply is given the time to arrive by the next one.
@@ -50,6 +54,7 @@ void Player::away(double seconds) {
     host_.enterBackground();
     wallclock::advance(seconds);
     host_.enterForeground();
+    if (showing_) showing_->stopwatch.stop();
 }
 
 std::vector<Sighting> Player::look() const {

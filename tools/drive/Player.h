@@ -7,12 +7,15 @@
 
 namespace quorvane::drive {
 
+struct Showing;
+
 /// Someone with a finger, eyes and a clock: all that the driver can do to the game.
 class Player {
 public:
     static constexpr int kFramesPerSecond = 60;
 
-    explicit Player(desktop::Host& host) : host_(host) {}
+    /// Without a showing, frames are not drawn and take no real time.
+    Player(desktop::Host& host, Showing* showing) : host_(host), showing_(showing) {}
 
     void frame(double seconds = 1.0 / kFramesPerSecond);
     void wait(double seconds, double framesPerSecond = kFramesPerSecond);
@@ -29,6 +32,7 @@ private:
     void waitForReplies();
 
     desktop::Host& host_;
+    Showing* showing_;
     double secondsPlayed_ = 0;
     int unansweredRequests_ = 0;
 };

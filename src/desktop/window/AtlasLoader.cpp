@@ -8,16 +8,15 @@ namespace quorvane::desktop {
 
 using namespace engine;
 
-AtlasLoader::AtlasLoader() : waiting_(PictureCache::getInstance().atlasPages()) {}
-
 void AtlasLoader::step(SdlRenderer& renderer) {
+    const auto& pages = PictureCache::getInstance().atlasPages();
     if (decoding_.valid()) {
         if (decoding_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
-        if (const auto image = decoding_.get()) renderer.preload(*waiting_.back(), &*image);
-        waiting_.pop_back();
+        if (const auto image = decoding_.get()) renderer.preload(*pages[next_], &*image);
+        ++next_;
     }
-    if (waiting_.empty()) return;
-    decoding_ = std::async(std::launch::async, [file = waiting_.back()->file()] {
+    if (next_ == pages.size()) return;
+    decoding_ = std::async(std::launch::async, [file = pages[next_]->file()] {
         return Image::decode(FileUtils::getInstance().readText(file));
     });
 }

@@ -2,10 +2,8 @@
 
 #include <future>
 #include <optional>
-#include <vector>
 
-#include "engine/base/Handle.h"
-#include "engine/render/Texture.h"
+#include "engine/render/Image.h"
 
 namespace engine {
 class SdlRenderer;
@@ -16,13 +14,11 @@ namespace quorvane::desktop {
 /// Gets the atlases onto the graphics card behind the splash screen, so that no later frame waits for one.
 class AtlasLoader {
 public:
-    AtlasLoader();
-
     /// Uploads the page that has been decoded in the background, if there is one, and starts on the next.
     void step(engine::SdlRenderer& renderer);
 
 private:
-    std::vector<engine::Handle<engine::Texture>> waiting_;
+    std::size_t next_ = 0;
     std::future<std::optional<engine::Image>> decoding_;
 };
 

@@ -58,9 +58,7 @@ void MainLoop::runFrames() {
     const int steps = pacer_.advance(now - std::exchange(lastPass_, now));
     if (steps == 0 || !director.isAnimating()) return;
     for (int i = 0; i < steps; ++i) director.step(static_cast<float>(FramePacer::kStep));
-    director.draw(drawList_);
-    window_.renderer().present(drawList_);
-    atlases_.step(window_.renderer());
+    window_.showFrame();
 }
 
 void MainLoop::handle(const SDL_Event& event) {

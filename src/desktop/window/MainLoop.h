@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "desktop/Host.h"
-#include "desktop/window/AtlasLoader.h"
 #include "desktop/window/FramePacer.h"
 #include "desktop/window/Window.h"
 
@@ -28,8 +27,6 @@ private:
     Host& host_;
     Window& window_;
     FramePacer pacer_;
-    AtlasLoader atlases_;
-    engine::DrawList drawList_;
     /// A mouse reports far more often than a finger; only its last place in a frame counts.
     std::optional<engine::Vec2> motion_;
     double lastPass_ = 0;

@@ -87,6 +87,12 @@ void Window::loadIcon() {
     SDL_SetWindowIcon(window_.get(), surface.get());
 }
 
+void Window::showFrame() {
+    Director::getInstance().draw(drawList_);
+    renderer_->present(drawList_);
+    atlases_.step(*renderer_);
+}
+
 Vec2 Window::toDesignPoint(int x, int y) const {
     int width = 0, height = 0;
     SDL_GetWindowSize(window_.get(), &width, &height);

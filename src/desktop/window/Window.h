@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 
+#include "desktop/window/AtlasLoader.h"
 #include "engine/data/Outcome.h"
 #include "engine/render/sdl/SdlHandle.h"
 #include "engine/render/sdl/SdlRenderer.h"
@@ -23,6 +24,8 @@ public:
                                        const engine::SurfaceFormat& format);
     /// Takes the icon from the game's pictures, so it comes after the launch.
     void loadIcon();
+    /// Draws the game as it stands.
+    void showFrame();
 
     engine::SdlRenderer& renderer() const { return *renderer_; }
     /// The design point under a point of the window.
@@ -31,6 +34,8 @@ public:
 private:
     engine::WindowHandle window_;
     std::unique_ptr<engine::SdlRenderer> renderer_;
+    AtlasLoader atlases_;
+    engine::DrawList drawList_;
 };
 
 }  // namespace quorvane::desktop

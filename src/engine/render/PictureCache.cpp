@@ -64,13 +64,16 @@ void PictureCache::readAtlasIndex(const std::string& file) {
     const std::string folder = file.substr(0, file.size() - kAtlasIndex.size());
     const Json index = Json::parse(FileUtils::getInstance().readText(file));
     const auto pointsPerPixel = static_cast<float>(index.getDouble("pointsPerPixel", 1));
-    for (const auto& [pageName, pictures] : index["pages"].members()) {
-        const auto& page = atlasPages_.emplace_back(std::make_shared<Texture>(folder + pageName));
+    const auto addPage = [&](const std::string& name, const Json& pictures) {
+        auto page = std::make_shared<Texture>(folder + name);
         for (const auto& member : pictures.members()) {
             const auto field = [&](std::size_t i) { return member.second.at(i).asInt().value_or(0); };
             packed_[folder + member.first] = {page, {field(0), field(1), field(2), field(3)}, pointsPerPixel};
         }
-    }
+        return page;
+    };
+    for (const auto& [name, pictures] : index["pages"].members()) atlasPages_.push_back(addPage(name, pictures));
+    for (const auto& [name, pictures] : index["pagesOnDemand"].members()) addPage(name, pictures);
 }
 
 bool PictureCache::addSheet(const std::string& path) {

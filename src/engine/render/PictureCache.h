@@ -20,7 +20,7 @@ public:
     bool addSheet(const std::string& path);
     /// Frees the pictures that nothing shows. Atlases stay.
     void removeUnusedTextures();
-    /// The pages of the atlases that the search paths hold.
+    /// The atlas pages in the search paths that should be loaded before they are first drawn.
     const std::vector<Handle<Texture>>& atlasPages();
 
 private:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Handle.h"
 #include "engine/render/DrawList.h"
 
 namespace engine {
@@ -11,6 +12,8 @@ public:
 
     /// Draws the list over black, `width` by `height` pixels. An empty image on failure.
     virtual Image capture(const DrawList& list, int width, int height) = 0;
+    /// The same, for drawing again with this renderer: the pixels never leave the graphics card. Null on failure.
+    virtual Handle<Texture> snapshot(const DrawList& list, int width, int height) = 0;
 };
 
 }  // namespace engine

@@ -144,17 +144,23 @@ void Director::drawScene(DrawList& list) const {
     list.add(*solid.texture(), solid.source(), Rect({}, visibleSize_), {}, {0, 0, 0, darkness});
 }
 
-Handle<Picture> Director::captureScene(Size size) {
+DrawList Director::sceneAlone(Size size) const {
     DrawList list;
     list.reset(size);
     drawScene(list);
-    const auto width = static_cast<int>(size.width), height = static_cast<int>(size.height);
-    return Picture::fromImage(renderer_ ? renderer_->capture(list, width, height) : Image{}, "(captured scene)");
+    return list;
+}
+
+Handle<Picture> Director::captureScene(Size size) {
+    const TextureRect whole(0, 0, size.width, size.height);
+    auto texture = renderer_ ? renderer_->snapshot(sceneAlone(size), whole.width, whole.height) : nullptr;
+    const Size shown = texture ? Size(whole.width, whole.height) : Size{};
+    return std::make_shared<Picture>("(captured scene)", std::move(texture), whole, shown);
 }
 
 void Director::captureScreen(const std::string& fileName, std::function<void(bool, const std::string&)> done) {
-    const Handle<Picture> shot = captureScene(visibleSize_);
-    screenshots_->write(shot->empty() ? Image{} : shot->texture()->image(),
+    const auto width = static_cast<int>(visibleSize_.width), height = static_cast<int>(visibleSize_.height);
+    screenshots_->write(renderer_ ? renderer_->capture(sceneAlone(visibleSize_), width, height) : Image{},
                         FileUtils::getInstance().getWritablePath() + fileName, std::move(done));
 }
 

@@ -105,6 +105,7 @@ private:
     void finishFade();
     void discardScenesLeft();
     void drawScene(DrawList& list) const;
+    DrawList sceneAlone(Size size) const;
 
     std::optional<View> view_;
     Size visibleSize_{640, 1136};

@@ -15,6 +15,8 @@ public:
 
 private:
     std::deque<Texture> pages_;
+    /// Of the page that is being filled.
+    int side_ = 0;
     int x_ = 0, y_ = 0, rowHeight_ = 0;
 };
 

@@ -22,6 +22,7 @@ constexpr float kMostPixelsPerPoint = 3;
 constexpr int kBytesPerPixel = sizeof(Color);
 
 struct SdlUpload final : Texture::Upload {
+    SdlUpload(std::weak_ptr<SdlRenderer::Device> owner, SDL_Texture* copy) : device(std::move(owner)), texture(copy) {}
     ~SdlUpload() override {
         // A renderer takes its textures with it.
         if (texture && !device.expired()) SDL_DestroyTexture(texture);
@@ -29,7 +30,7 @@ struct SdlUpload final : Texture::Upload {
 
     std::weak_ptr<SdlRenderer::Device> device;
     /// Null when the file was broken.
-    SDL_Texture* texture = nullptr;
+    SDL_Texture* texture;
 };
 
 SDL_Texture* createTexture(SDL_Renderer* renderer, const Image& image, bool smooth) {
@@ -97,6 +98,20 @@ Image SdlRenderer::capture(const DrawList& list, int width, int height) {
     SDL_SetRenderTarget(renderer, nullptr);
     for (Color& pixel : image.pixels) pixel.a = 255;
     return status == 0 ? image : Image{};
+}
+
+Handle<Texture> SdlRenderer::snapshot(const DrawList& list, int width, int height) {
+    SDL_Renderer* renderer = device_->renderer.get();
+    auto target = createTarget(renderer, {width, height});
+    if (!target) return nullptr;
+    drawFitted(list, target.get(), {0, 0, width, height});
+    SDL_SetRenderTarget(renderer, nullptr);
+    SDL_SetTextureBlendMode(target.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(target.get(), SDL_ScaleModeNearest);
+
+    auto texture = std::make_shared<Texture>(Image{});
+    texture->upload = std::make_unique<SdlUpload>(device_, target.release());
+    return texture;
 }
 
 void SdlRenderer::present(const DrawList& list) {
@@ -178,11 +193,9 @@ void SdlRenderer::preload(Texture& texture, const Image* decoded) {
         decoded = &*fromFile;
     }
 
-    auto upload = std::make_unique<SdlUpload>();
-    upload->device = device_;
-    if (decoded) upload->texture = createTexture(device_->renderer.get(), *decoded, texture.smooth);
-    if (!upload->texture) missing::report("picture", texture.file());
-    texture.upload = std::move(upload);
+    SDL_Texture* copy = decoded ? createTexture(device_->renderer.get(), *decoded, texture.smooth) : nullptr;
+    if (!copy) missing::report("picture", texture.file());
+    texture.upload = std::make_unique<SdlUpload>(device_, copy);
     texture.changedFrom = texture.changedTo = 0;
 }
 

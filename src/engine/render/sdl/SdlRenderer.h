@@ -24,6 +24,7 @@ public:
     ~SdlRenderer() override;
 
     Image capture(const DrawList& list, int width, int height) override;
+    Handle<Texture> snapshot(const DrawList& list, int width, int height) override;
     /// Shows the list in the window, as large as it fits, between black bars.
     void present(const DrawList& list);
     /// Where `present` puts a screen of that size in a window of that size, from the top-left corner.
