@@ -98,10 +98,11 @@ void LayerManager::countDownBossAttack(float dt) {
 }
 
 void LayerManager::randBossAttackOrShield() {
-    if (boss->checkBossDead()) return;
+    const Game& game = Game::getInstance();
+    // The tutorial cannot do without its fireball, so that one waits for a worn-down boss to recover.
+    if (boss->checkBossDead() || (!game.isTutorialFinished() && boss->nowBossHp() <= 0)) return;
     bossAttackArmed = false;
 
-    const Game& game = Game::getInstance();
     const std::vector<int> targets = game.fightingFloors();
     if (!targets.empty() && !specialUnitManager->checkUsingSpUnit()) {
         const int floor = targets[rng::below(static_cast<int>(targets.size()))];

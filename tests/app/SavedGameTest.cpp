@@ -105,14 +105,28 @@ TEST_F(SavedGameTest, ANewGameStartsFromTheDefaultsAndLeavesNoTimeUntilTheTutori
     EXPECT_THAT(data.loadData("KEY_BATTLE_REC", ""), AllOf(StartsWith("1:0:0,2:0:0,"), EndsWith(",15:0:0")));
 }
 
+TEST_F(SavedGameTest, DamagedProgressIsMadeUpFromWhatIsLeftOfIt) {
+    using Progress = std::array<int, 3>;  // the boss level, the open floors and the tutorial status
+    const std::pair<Progress, Progress> cases[] = {
+        {{-1, 6, 25}, {6, 6, 25}},  {{INT32_MAX, 10, 25}, {10, 10, 25}}, {{14, -1, 25}, {14, 10, 25}},
+        {{2, 99, 9}, {2, 2, 9}},    {{-1, -1, 25}, {1, 1, 25}},          {{5, 5, -1}, {5, 5, 25}},
+        {{1, 1, -1}, {1, 1, 0}},
+    };
+    for (const auto& [stored, loaded] : cases) {
+        data.saveData(keys::kBossLevel, stored[0]);
+        data.saveData(keys::kEnabledFloors, stored[1]);
+        data.saveData(keys::kTutorialStatus, stored[2]);
+        game.loadSavedGame();
+        EXPECT_EQ((Progress{game.bossLevel, game.enabledFloors, game.tutorialStatus}), loaded);
+    }
+}
+
 TEST_F(SavedGameTest, DamagedValuesComeBackIntoRangeAndAreLogged) {
     const struct {
         const char* key;
         const int& member;
         int lowest, highest;
     } cases[] = {
-        {"DATA_SAVE_USER_ENABLED_LATER", game.enabledFloors, 1, 10},
-        {"DATA_SAVE_USER_AddBossLv", game.bossLevel, 1, 100'000},
         {"DATA_SAVE_USER_LATER_LEVEL_[0]", game.jobLevel[0], 0, 3},
         {"DATA_SAVE_USER_LATER_LEVEL_[9]", game.jobLevel[9], 0, 100'000},
         {"DEFENSE_LEVEL", game.defenseLevel, 0, 10},

@@ -51,7 +51,7 @@ class Game:
     """One run of the game. Answers are dictionaries; a command that fails raises DriverError."""
 
     def __init__(self, data_dir, size=PHONE, clock=NOON, seed=1, country="JP", device_language="en", settings=None,
-                 window=False):
+                 window=False, launcher=()):
         self.data_dir = Path(data_dir)
         self.options = dict(size=size, seed=seed, country=country, device_language=device_language, settings=settings,
                             window=window)
@@ -60,8 +60,8 @@ class Game:
         settings_file.write_text(json.dumps(settings or {}))
         self._log = tempfile.TemporaryFile("w+", errors="replace")
         self._process = subprocess.Popen(
-            [BUILD / "quorvane-drive", "--data-dir", data_dir, "--size", size, "--clock", str(clock), "--seed", str(seed),
-             "--country", country, "--device-language", device_language, "--settings", settings_file,
+            [*launcher, BUILD / "quorvane-drive", "--data-dir", data_dir, "--size", size, "--clock", str(clock),
+             "--seed", str(seed), "--country", country, "--device-language", device_language, "--settings", settings_file,
              *(["--window"] if window else [])],
             stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self._log, encoding="utf-8",
             env={**os.environ, "TZ": "UTC"})
@@ -113,6 +113,15 @@ class Game:
         if status != 0:
             raise DriverError(f"the game ended with status {status}\n{log}")
         return clock
+
+    @property
+    def pid(self):
+        return self._process.pid
+
+    def kill(self):
+        """SIGKILL, from any thread. The command under way, or the next, raises DriverError."""
+        self._process.kill()
+        self._process.wait()
 
     def _close(self):
         for stream in (self._process.stdin, self._process.stdout, self._log):

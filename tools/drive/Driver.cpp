@@ -58,7 +58,7 @@ JsonWriter Driver::run(Arguments& line) {
         {"sounds", {When::afterLaunch, &Driver::sounds}},   {"opened", {When::afterLaunch, &Driver::opened}},
         {"shot", {When::afterLaunch, &Driver::shot}},       {"bench", {When::afterLaunch, &Driver::bench}},
         {"slowest", {When::afterLaunch, &Driver::slowest}}, {"quit", {When::always, &Driver::quit}},
-        {"crash", {When::always, &Driver::crash}},
+        {"settle", {When::always, &Driver::settle}},        {"crash", {When::always, &Driver::crash}},
     };
 
     const std::string name = line.word();
@@ -194,6 +194,11 @@ JsonWriter Driver::slowest(Arguments&) {
     if (!showing_) throw CommandError("frames are timed only with --window");
     const Stopwatch::Times worst = showing_->stopwatch.takeWorst();
     return Answer().add("cpu_ms", worst.cpuMs).add("wall_ms", worst.wallMs);
+}
+
+JsonWriter Driver::settle(Arguments&) {
+    Preferences::getInstance().waitForDueCommits();
+    return {};
 }
 
 JsonWriter Driver::quit(Arguments&) {

@@ -46,6 +46,7 @@ private:
     Answer shot(Arguments& arguments);
     Answer bench(Arguments& arguments);
     Answer slowest(Arguments& arguments);
+    Answer settle(Arguments& arguments);
     Answer quit(Arguments& arguments);
     Answer crash(Arguments& arguments);
 

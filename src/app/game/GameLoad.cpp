@@ -9,6 +9,7 @@
 #include "app/Game.h"
 #include "app/NumberText.h"
 #include "app/StoreKeys.h"
+#include "app/Tutorial.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 
@@ -54,6 +55,36 @@ std::array<int, Count> loadList(std::string_view key) {
     return values;
 }
 
+/// An absent value is sound, and an unreadable one is not.
+bool isSound(std::string_view key, int lowest, int highest) {
+    const int value = store().loadData(key, lowest);
+    return value >= lowest && value <= highest;
+}
+
+std::optional<int> loadStage(std::string_view key, int highest) {
+    if (isSound(key, 1, highest)) return store().loadData(key, 1);
+    log::warning("The saved value of {} is damaged", key);
+    return std::nullopt;
+}
+
+/// Every kill opens a floor, so each of these two can stand in for the other.
+void loadProgress(Game& game) {
+    const auto floors = loadStage(keys::kEnabledFloors, kFloorCount);
+    game.bossLevel = loadStage(keys::kBossLevel, kMaxLevel).value_or(floors.value_or(1));
+    game.enabledFloors = floors.value_or(std::min(game.bossLevel, kFloorCount));
+}
+
+/// After the first kill, each lesson needs the tower just as the one before left it, or never lets the player go.
+void endTutorialIfDamaged(const Game& game) {
+    const int status = store().loadData(keys::kTutorialStatus, 0);
+    if (status >= kTutorialFinished || (game.bossLevel == 1 && status < tutorial::kFirstKill)) return;
+    if (status >= 0 && isSound(keys::kBossLevel, 1, kMaxLevel) && isSound(keys::jobLevel(1), 0, kMaxLevel) &&
+        isSound(keys::categoryDisabled(1), 0, 1))
+        return;
+    log::warning("The saved game is too damaged for the tutorial; using {} for {}", kTutorialFinished, keys::kTutorialStatus);
+    store().saveData(keys::kTutorialStatus, kTutorialFinished);
+}
+
 void loadTower(Game& game) {
     for (int category = 0; category < kCategoryCount; ++category) {
         game.jobLevel[category] = loadInt(keys::jobLevel(category), 0, 0, category == 0 ? kMaxSummonLevel : kMaxLevel);
@@ -66,8 +97,6 @@ void loadTower(Game& game) {
         const std::int64_t cost = store().loadCounter(keys::repairCost(floor));
         game.repairCost[floor] = cost < 0 ? 1 : cost;
     }
-    game.enabledFloors = loadInt(keys::kEnabledFloors, 1, 1, kFloorCount);
-    game.bossLevel = loadInt(keys::kBossLevel, 1, 1, kMaxLevel);
     game.defenseLevel = loadInt(keys::kDefenseLevel, 0, 0, kMaxDefenseLevel);
     game.footerHeightIndex = 1;
 }
@@ -110,6 +139,8 @@ void recordLaunch(Game& game) {
 }  // namespace
 
 void Game::loadSavedGame() {
+    loadProgress(*this);
+    endTutorialIfDamaged(*this);
     loadData();
     BattleRecManager::getInstance().init();
     AchManager::getInstance().init();

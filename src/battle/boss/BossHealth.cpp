@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <utility>
 
 #include "app/DataManager.h"
@@ -25,7 +26,7 @@ constexpr int kHpFrameZ = 100;
 void BossAI::createHpBar() {
     DataManager& data = DataManager::getInstance();
     maxHp = bossRules::maxHp(level);
-    hp = data.loadCounter(keys::bossHp(level), maxHp);
+    hp = std::clamp<std::int64_t>(data.loadCounter(keys::bossHp(level), maxHp), 0, maxHp);
     data.saveData(keys::bossHp(level), hp);
 
     hpFrame = bossSprite->add(std::make_shared<BossHpFrame>(hp, maxHp), kHpFrameZ);
