@@ -5,6 +5,7 @@ namespace quorvane {
 namespace {
 
 /// Whether a field's width or precision could run to gigabytes: one of four digits, or one taken from an argument.
+/// A field that the pattern's end cuts short counts too, because fmt would read on past it.
 bool hasUnboundedField(std::string_view pattern) {
     constexpr int kMostDigits = 3;
     bool inField = false;
@@ -18,7 +19,7 @@ bool hasUnboundedField(std::string_view pattern) {
         if (letter == '*' || digits > kMostDigits) return true;
         inField = digits > 0 || std::string_view("$-+ #.").find(letter) != std::string_view::npos;
     }
-    return false;
+    return inField;
 }
 
 }  // namespace

@@ -108,8 +108,8 @@ TEST_F(SavedGameTest, ANewGameStartsFromTheDefaultsAndLeavesNoTimeUntilTheTutori
 TEST_F(SavedGameTest, DamagedProgressIsMadeUpFromWhatIsLeftOfIt) {
     using Progress = std::array<int, 3>;  // the boss level, the open floors and the tutorial status
     const std::pair<Progress, Progress> cases[] = {
-        {{-1, 6, 25}, {6, 6, 25}},  {{INT32_MAX, 10, 25}, {10, 10, 25}}, {{14, -1, 25}, {14, 10, 25}},
-        {{2, 99, 9}, {2, 2, 9}},    {{-1, -1, 25}, {1, 1, 25}},          {{5, 5, -1}, {5, 5, 25}},
+        {{-1, 6, 25}, {6, 6, 25}}, {{INT32_MAX, 10, 25}, {10, 10, 25}}, {{14, -1, 25}, {14, 10, 25}},
+        {{2, 99, 9}, {2, 2, 9}},   {{-1, -1, 9}, {1, 1, 25}},           {{5, 5, -1}, {5, 5, 25}},
         {{1, 1, -1}, {1, 1, 0}},
     };
     for (const auto& [stored, loaded] : cases) {

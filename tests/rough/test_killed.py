@@ -41,15 +41,17 @@ class Killed(RoughTest):
     def kill_after(self, game, steps, real_seconds):
         """Returns the number of the step that the game died in."""
         signal = threading.Timer(real_seconds, game.kill)
+        settled = 0
         with self.assertRaisesRegex(DriverError, "status -9"):
-            for done, _ in enumerate(shopping_trip(game), 1):
-                if done == steps:
+            for _ in shopping_trip(game):
+                if settled + 1 == steps:
                     signal.start()
                 game.do("settle")
+                settled += 1
             signal.join()
             game.do("settle")
         game.end()
-        return done + 1
+        return settled + 1
 
     def test_purchases_stay_whole_and_little_income_is_lost(self):
         with self.game() as game:

@@ -9,7 +9,6 @@
 #include "app/Game.h"
 #include "app/NumberText.h"
 #include "app/StoreKeys.h"
-#include "app/Tutorial.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 
@@ -74,14 +73,15 @@ void loadProgress(Game& game) {
     game.enabledFloors = floors.value_or(std::min(game.bossLevel, kFloorCount));
 }
 
-/// After the first kill, each lesson needs the tower just as the one before left it, or never lets the player go.
+/// Each lesson needs the tower just as the one before left it, or never lets the player go.
 void endTutorialIfDamaged(const Game& game) {
     const int status = store().loadData(keys::kTutorialStatus, 0);
-    if (status >= kTutorialFinished || (game.bossLevel == 1 && status < tutorial::kFirstKill)) return;
-    if (status >= 0 && isSound(keys::kBossLevel, 1, kMaxLevel) && isSound(keys::jobLevel(1), 0, kMaxLevel) &&
-        isSound(keys::categoryDisabled(1), 0, 1))
-        return;
-    log::warning("The saved game is too damaged for the tutorial; using {} for {}", kTutorialFinished, keys::kTutorialStatus);
+    const bool canStartOver = game.bossLevel == 1;
+    const bool towerIsSound = isSound(keys::kBossLevel, 1, kMaxLevel) && isSound(keys::jobLevel(1), 0, kMaxLevel) &&
+                              isSound(keys::categoryDisabled(1), 0, 1);
+    if (status >= kTutorialFinished || (towerIsSound && (status >= 0 || canStartOver))) return;
+    log::warning("The saved game is too damaged for the tutorial; using {} for {}", kTutorialFinished,
+                 keys::kTutorialStatus);
     store().saveData(keys::kTutorialStatus, kTutorialFinished);
 }
 

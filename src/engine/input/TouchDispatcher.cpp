@@ -1,6 +1,6 @@
 #include "engine/input/TouchDispatcher.h"
 
-#include <ranges>
+#include <algorithm>
 #include <utility>
 
 #include "engine/scene/Node.h"
@@ -13,7 +13,8 @@ void TouchDispatcher::begin(Vec2 location, std::initializer_list<Node*> roots) {
     for (Node* root : roots) {
         std::vector<Handle<Node>> candidates;
         if (root) root->collectTouchable(location, candidates);
-        for (const auto& node : candidates | std::views::reverse) {
+        std::ranges::reverse(candidates);
+        for (const auto& node : candidates) {
             if (!node->isRunning() || !node->onTouchBegan(touch_)) continue;
             followers_.push_back(node);
             if (node->getTouchMode() == TouchMode::swallow) return;

@@ -24,7 +24,7 @@ class JniArguments {
 public:
     JniArguments(JNIEnv& env, Arguments arguments) : env_(env) {
         for (const Value& argument : arguments)
-            values_.push_back(std::visit([this](const auto& value) { return convert(value); }, argument));
+            values_.push_back(std::visit([this](const auto& value) { return this->convert(value); }, argument));
     }
 
     const jvalue* data() const { return values_.data(); }

@@ -1,6 +1,5 @@
 #include "engine/ui/Menu.h"
 
-#include <ranges>
 #include <utility>
 
 #include "engine/render/Picture.h"
@@ -70,8 +69,9 @@ Menu::Menu(const std::vector<Handle<MenuItemImage>>& items) {
 }
 
 Handle<MenuItemImage> Menu::itemAt(Vec2 world) const {
-    for (const auto& child : getChildren() | std::views::reverse) {
-        auto item = std::dynamic_pointer_cast<MenuItemImage>(child);
+    const auto& children = getChildren();
+    for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        auto item = std::dynamic_pointer_cast<MenuItemImage>(*child);
         if (item && item->isVisible() && item->isEnabled() && item->containsWorldPoint(world)) return item;
     }
     return nullptr;
