@@ -116,6 +116,7 @@ TEST_F(SavedGameTest, DamagedProgressIsMadeUpFromWhatIsLeftOfIt) {
         data.saveData(keys::kBossLevel, stored[0]);
         data.saveData(keys::kEnabledFloors, stored[1]);
         data.saveData(keys::kTutorialStatus, stored[2]);
+        game.tutorialStatus = 0;
         game.loadSavedGame();
         EXPECT_EQ((Progress{game.bossLevel, game.enabledFloors, game.tutorialStatus}), loaded);
     }

@@ -43,9 +43,9 @@ TEST_F(TimeManagerTest, MeasuresSleepOverTheNewYear) {
 TEST_F(TimeManagerTest, AsksAServerOneRequestAtATime) {
     test::LoopbackServer server;
     clock.setServer(server.url("/now"));
-    const auto answer = [&](const char* body, void (TimeManager::*update)(), int status = 200) {
+    const auto answer = [&](const char* body, const std::function<void(TimeManager&)>& update, int status = 200) {
         server.reply("/now", body, status);
-        (clock.*update)();
+        update(clock);
         clock.updateTime("dropped");
         test::deliverHttpReplies();
         stage.frames(1);

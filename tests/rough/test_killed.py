@@ -15,6 +15,7 @@ SAVE = veteran(coins=10**9, units=(40,), MY_MORALE_SPEED=150)
 BUY, KNIGHT, UPGRADE, CLOSE = "UI/btn_purchase.png", "UI/btn_waiting.png", "UI/btn_base_lv_up.png", "UI/btn_close.png"
 STEP_SECONDS = 0.5
 MOST_SECONDS_LOST = 6
+MOST_STEPS_LOST = round(MOST_SECONDS_LOST / STEP_SECONDS)
 
 
 def shopping_trip(game):
@@ -27,6 +28,7 @@ def shopping_trip(game):
             yield
 
     altar_tab, floor_tab = sorted(game.pictures(DRAWER), key=lambda tab: tab["y"])[:2]
+    yield from steps(*[None] * MOST_STEPS_LOST)
     yield from steps(floor_tab, None, HIRE, None, *[BUY] * 6, CLOSE, None, "item_01_01.png", None, BUY, None)
     yield from steps(*[None] * 24)
     yield from steps(altar_tab, None, HIRE, None, KNIGHT, KNIGHT, CLOSE, None, UPGRADE, None, BUY, None, None)
@@ -62,8 +64,8 @@ class Killed(RoughTest):
 
         def attempt(chance, _):
             victim = Game(self.directory()).launch(SAVE).reach_main_scene()
-            step = self.kill_after(victim, chance.randrange(1, len(undisturbed)), chance.uniform(0, 0.005))
-            long_ago = undisturbed[max(0, step - round(MOST_SECONDS_LOST / STEP_SECONDS))]
+            step = self.kill_after(victim, chance.randrange(MOST_STEPS_LOST, len(undisturbed)), chance.uniform(0, 0.005))
+            long_ago = undisturbed[step - MOST_STEPS_LOST]
 
             with self.game(victim.data_dir, clock=long_ago["clock"] + MOST_SECONDS_LOST) as game:
                 # Read before the launch, whose catch-up would make up for some of the loss.
