@@ -20,6 +20,13 @@ const std::array<std::string_view, kAchievementCount> ACH_NAMEzh = {
     "擊敗全部魔頭",       "擊敗全部大咖魔頭",      "擊敗最後的暗黑君主",
 };
 
+const std::array<std::string_view, kAchievementCount> ACH_NAMEsh = {
+    "总获得G超过100,000", "总获得G超过10,000,000", "总获得G超过10,000,000,000",
+    "成功回避10次攻击",   "成功回避100次攻击",     "成功回避1000次攻击",
+    "召唤精灵20次",       "召唤精灵200次",         "召唤精灵2000次",
+    "击败全部魔头",       "击败全部大咖魔头",      "击败最后的暗黑君主",
+};
+
 const std::array<std::string_view, kAchievementCount> ACH_NAMEen = {
     "Hold over 100,000 G",     "Hold over 10,000,000 G",   "Hold over 10,000,000,000\u00A0G",
     "Stop 10 monster attacks", "Stop 100 monster attacks", "Stop 1,000 monster attacks",
@@ -100,8 +107,8 @@ std::string achievementName(int id) {
     const auto index = static_cast<std::size_t>(std::clamp(id, 0, kAchievementCount - 1));
     switch (LocaleManager::getInstance().getLanguage()) {
         case kJapanese: return std::string(ACH_NAME[index]);
-        case kTraditionalChinese:
-        case kSimplifiedChinese: return std::string(ACH_NAMEzh[index]);
+        case kTraditionalChinese: return std::string(ACH_NAMEzh[index]);
+        case kSimplifiedChinese: return std::string(ACH_NAMEsh[index]);
         default: return std::string(ACH_NAMEen[index]);
     }
 }

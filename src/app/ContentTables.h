@@ -13,8 +13,8 @@ inline constexpr std::array<int, kDailyRewardDays> DAILYREWARD = {1, 1, 1, 1, 3,
 /// The crystals that each achievement pays.
 inline constexpr std::array<int, kAchievementCount> ACH_REWARD = {2, 5, 10, 2, 5, 10, 2, 5, 10, 10, 10, 100};
 
-/// In Japanese, Chinese and English.
-extern const std::array<std::string_view, kAchievementCount> ACH_NAME, ACH_NAMEzh, ACH_NAMEen;
+/// In Japanese, Traditional Chinese, Simplified Chinese and English.
+extern const std::array<std::string_view, kAchievementCount> ACH_NAME, ACH_NAMEzh, ACH_NAMEsh, ACH_NAMEen;
 /// By boss type - 1: in Japanese, Traditional Chinese, Simplified Chinese and English.
 extern const std::array<std::string_view, kBossTypeCount> myBossNameStr, myBossNameStrzh, myBossNameStrsh,
     myBossNameStren;

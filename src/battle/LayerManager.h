@@ -76,6 +76,8 @@ public:
 
     void setTouchEnable(bool enabled);
     void setLayerMenuEnabled(bool close);
+    /// Whether the summon panel or a job menu is open across any of a box of the field.
+    bool isMenuOpenOver(const engine::Rect& box) const;
     /// `offsetY` is how far the field is scrolled.
     bool onTouchBegan(const engine::Touch& touch, float offsetY);
     void onTouchMoved(const engine::Touch& touch, float offsetY);

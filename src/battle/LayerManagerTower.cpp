@@ -65,6 +65,11 @@ void LayerManager::setLayerMenuEnabled(bool close) {
     for (Floor& floor : floors_) floor.setEnableMenu(close);
 }
 
+bool LayerManager::isMenuOpenOver(const Rect& box) const {
+    return mainLayer->drawer().isOpenOver(box) ||
+           std::ranges::any_of(floors_, [&box](const Floor& floor) { return floor.drawer().isOpenOver(box); });
+}
+
 bool LayerManager::onTouchBegan(const Touch& touch, float offsetY) {
     if (boss->onTouchBossForSpecialUnit(touch, offsetY) && specialUnitManager->clickBoss()) {
         boss->getAttackByUnit(specialUnitManager->getSpUnitAttackScore());

@@ -34,6 +34,12 @@ Handle<Sprite> Drawer::createTab() {
 Drawer::Drawer(Handle<Node> slider, Handle<Node> panel, Handle<Sprite> tab)
     : slider_(std::move(slider)), panel_(std::move(panel)), tab_(std::move(tab)) {}
 
+bool Drawer::isOpenOver(const Rect& box) const {
+    const Rect panel = panel_->getBoundingBox();
+    const float left = Game::SCREEN_SIZE.width - kTravel - tab_->width();
+    return open_ && box.right() > left && box.bottom() < panel.top() && box.top() > panel.bottom();
+}
+
 void Drawer::slide(bool close, std::function<void()> done) {
     if (open_ == close) AudioManager::getInstance().playSfx(close ? sfx::kCloseButton : sfx::kNormalButton);
     open_ = !close;

@@ -18,6 +18,8 @@ public:
     Drawer(engine::Handle<engine::Node> slider, engine::Handle<engine::Node> panel, engine::Handle<engine::Sprite> tab);
 
     bool isOpen() const { return open_; }
+    /// Whether it is open across any of a box of the field.
+    bool isOpenOver(const engine::Rect& box) const;
     /// Sounds only when it changes the state.
     void slide(bool close, std::function<void()> done);
 

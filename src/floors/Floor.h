@@ -49,6 +49,7 @@ public:
     void setTouchEnable(bool enabled) { touchEnabled = enabled; }
     /// Slides the menu shut or open.
     void setEnableMenu(bool close);
+    const Drawer& drawer() const { return *drawer_; }
     void enableMenubtnCallback() { setEnableMenu(drawer_->isOpen()); }
     void enableMenuFinishCallback();
     /// Asks for the shop's hire or repair view.

@@ -21,7 +21,9 @@ using namespace engine;
 namespace {
 
 constexpr int kExplosionCount = 5, kCaptionCount = 6;
-constexpr int kPlateZ = 0, kExplosionZ = 501, kLowestCaptionZ = 10500;
+/// The cries start above the plate, which must stay readable.
+constexpr float kCaptionRise = 16;
+constexpr int kRuinsZ = -1, kPlateZ = 0, kExplosionZ = 501, kLowestCaptionZ = 10500;
 /// A finger that strays further up or down is scrolling.
 constexpr float kTapSlack = 20;
 
@@ -35,6 +37,7 @@ FloorDamage::FloorDamage(Handle<Node> effects, float y) : effectsNode(std::move(
 
 void FloorDamage::show(bool withSound) {
     clear();
+    addRuins();
     addExplosions(withSound);
     addCaptions();
     damagePlate = effectsNode->add(Sprite::create("UI/bg_dameged.png"), {Game::SCREEN_CENTER.x, y_ - 60}, kPlateZ);
@@ -43,6 +46,12 @@ void FloorDamage::show(bool withSound) {
 void FloorDamage::clear() {
     effectsNode->removeAllChildren();
     damagePlate = nullptr;
+}
+
+void FloorDamage::addRuins() {
+    const Animation smoulder = Animation::numbered("BG/ruins_{:02}.png", 1, 3, 0.15f);
+    effectsNode->add(Sprite::create(smoulder.frames.front()), {Game::SCREEN_CENTER.x, y_ - 60}, kRuinsZ)
+        ->run(repeatForever(animate(smoulder)));
 }
 
 void FloorDamage::addExplosions(bool withSound) {
@@ -63,7 +72,7 @@ void FloorDamage::addCaptions() {
     for (int i = 0; i < kCaptionCount; ++i) {
         const bool left = rng::below(2) == 1;
         const int fromCenter = 100 + 30 * rng::below(5);
-        const float y = y_ - 40 + 20 * rng::below(5);
+        const float y = y_ + kCaptionRise + 20 * rng::below(5);
         const Vec2 position{Game::SCREEN_CENTER.x + (left ? -fromCenter : fromCenter), y};
         const auto caption =
             effectsNode->add(Sprite::create(cry.frames.front()), position, saturate<int>(kLowestCaptionZ - y));

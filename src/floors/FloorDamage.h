@@ -24,6 +24,7 @@ public:
     static void fireAnCallback(engine::Sprite& sprite, int type);
 
 private:
+    void addRuins();
     void addExplosions(bool withSound);
     void addCaptions();
 

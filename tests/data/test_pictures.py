@@ -104,6 +104,8 @@ NOT_ARTWORK = {
     ".png", "_press.png", "_shadow.png", "{:02}.png", "review_img.png", "btn_review_off.png", "btn_review_on.png",
     # Files that the game writes.
     "{}-{}.png", "screenshot.png", "captureScene.png", "CrossPromotion.png",
+    # A sprite sheet and its frames, which have no files of their own.
+    "Game/plist/ui_dialog.plist", "popup_frame.png", "popup_frame_reset.png", "btn_dialog_close.png",
     # FloorDamage::fireAnCallback, which nothing runs.
     "effects/Fireballs/fire{}_{{:02}}.png",
 }

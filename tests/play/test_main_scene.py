@@ -44,9 +44,29 @@ class MainScene(PlayTest):
                 self.assertGreaterEqual(header["w"], width)
                 self.assertGreaterEqual(header["y"] + header["h"] / 2, height)
 
-    def test_the_corner_buttons_make_way_for_the_summon_panel(self):
+    def test_the_video_button_makes_way_for_the_summon_panel(self):
         game = self.start(veteran())
         for tab, shown in (("btn_open.png", False), ("btn_return.png", True)):
             game.tap(min(game.pictures(tab), key=lambda picture: picture["y"]))
             game.wait(1)
-            self.assertEqual([bool(game.sees(button)) for button in ("ranking.png", "btn_ad_movie")], [shown] * 2)
+            self.assertEqual(bool(game.sees("btn_ad_movie")), shown)
+
+    def test_the_ranking_button_covers_no_floors_controls(self):
+        game = self.start(veteran(level=4, units=(1, 1, 1)))
+        game.tap("back_top.png")
+        game.wait(2)
+        button, tab = game.sees("ranking.png"), game.sees("btn_open.png")
+        self.assertLessEqual(button["x"] + button["w"] / 2, tab["x"] - tab["w"] / 2)
+        game.tap(tab)
+        game.wait(1)
+        self.assertIsNone(game.sees("ranking.png"))
+
+    def test_one_hit_point_bar_is_in_view_all_the_way_down_from_the_top(self):
+        game = self.start(veteran(level=12, boss=12))
+        game.tap("back_top.png")
+        game.wait(2)
+        header_bottom = game.state["height"] - 140
+        for step in range(8):
+            self.assertEqual(len([bar for bar in game.pictures("monster_hp_bar") if bar["y"] < header_bottom]), 1, step)
+            game.drag(150, 400, 150, 460, 1)
+            game.wait(0.5)

@@ -42,12 +42,13 @@ def boulder(p, t):
     c.fill(stone & rock.ellipse(-10, 3, 4, 6).mask, "leaf", c.level - 0.5)
 
 
-def ghost_mask(p, t):
+def blazing_mask(p, t):
+    """The first missile that a player meets, so it has to look like the fireball that Pipa calls it."""
     c = p.canvas
-    blaze(p, "cyan", t, 13)
+    blaze(p, "fire", t, 14)
     for q in p.pair():
-        c.part("gold", q.curve((5, -6, 2), (8, -11, 1.5), (7, -16, 0.3)), light=1, shadow=0)
-    c.part("red", p.symmetric((5, -8), (8, -3), (7, 6), (3, 11), bevel=4), light=0.6, shadow=0)
+        c.part("bone", q.curve((5, -6, 2), (8, -11, 1.5), (7, -16, 0.3)), light=1, shadow=0)
+    c.part("blue", p.symmetric((5, -8), (8, -3), (7, 6), (3, 11), bevel=4), light=0.6, shadow=0)
     for q in p.pair():
         q.pixels(1, -4, "....kk ..kkk. kkFFk. .kFkk.")
     p.pixels(-4, 3, "kkkkkkkkk kVkVVVkVk .VkkkkkV. ..kkkkk.." if t < 0.5 else "k.......k kkkkkkkkk .VVVVVVV. ..kkkkk..")
@@ -199,7 +200,7 @@ def black_shard(p, t):
 # By boss: the missile, its frames and whether it casts a shadow.
 MISSILES = {
     1: (boulder, 4, True),
-    2: (ghost_mask, 4, True),
+    2: (blazing_mask, 4, True),
     3: (ink_bubble, 3, True),
     4: (feather_darts, 2, True),
     5: (burning_skull, 3, False),

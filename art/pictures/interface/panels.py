@@ -4,8 +4,8 @@ from PIL import Image
 
 from pictures.catalogue import drawing
 from pictures.interface import icons
-from pictures.interface.frames import (KEY, blank, burst, button, button_pair, centred, crest, flush_left, put, rule,
-                                       slot, well, window)
+from pictures.interface.frames import (KEY, blank, burst, button, button_pair, centred, chamfered, crest, flush_left,
+                                       gild, put, rule, slot, well, window)
 from pictures.interface.letters import caption, lettered
 from pictures.pixelkit import Canvas
 from pictures.words import LANGUAGES
@@ -98,6 +98,14 @@ def shop_window():
         wings = put(blank(*LARGE_WINDOW), crest().resize((232, 52), Image.NEAREST), 145, 150)
         c.fill(np.array(wings)[..., :3].sum(2) > 300, "navy", 3)
     yield "UI/menu_popup_window_L.png", window(*LARGE_WINDOW, band=LARGE_WINDOW_BAND, furnish=watermark)
+
+
+@drawing(sheet="panels", atlas="shop")
+def price_plate():
+    """As dark as the palette goes: a price that is too dear is written in red."""
+    c = Canvas(236, 25)
+    c.fill(gild(c, chamfered(c, 0, 0, 236, 25, 3), "navy", ((4, 5),)), "navy", 0)
+    yield "UI/price_plate.png", c.image(outline=False)
 
 
 @drawing(sheet="panels", atlas="shop", each=LANGUAGES)

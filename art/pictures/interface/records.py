@@ -58,12 +58,19 @@ def _unknown_boss():
     return put(c.image(outline=False), lettered("?", size=56, ramp="violet"), 145, 144)
 
 
+def _vacant_portrait():
+    c = Canvas(49, 36)
+    well(c, 0, 0, 49, 36)
+    return centred(c.image(outline=False), lettered("?", size=22, ramp="slate"))
+
+
 @drawing(sheet="records", atlas="records")
 def pages():
     yield "UI/menu_base.png", window(_PAGE_WIDTH, _PAGE_HEIGHT, slim=True)
     c = Canvas(_PAGE_WIDTH, 4)
     c.fill(c.y >= 0, "gold", np.array([0, 4.6, 2.8, 0])[c.y.astype(int)])
     yield "UI/Record/menu_play_record_footer.png", c.image(outline=False)
+    yield "UI/Record/portrait_vacant.png", _vacant_portrait()
     yield "UI/menu_monster_info_no_record.png", _unknown_boss()
     # The bestiary shows this one as it is on the right, and mirrored on the left.
     yield "UI/slide_left.png", padded(icons.arrow("right", 26), 24, 32)

@@ -39,7 +39,9 @@ def _stamp(language):
     reach = np.hypot(c.x - 21.5, c.y - 21.5)
     c.fill(reach < 20, "bone", 4.8 - c.y / 40)
     c.fill((abs(reach - 18.6) < 1.5) | (abs(reach - 15.5) < 0.5), "red", 2.9 - 0.8 * (speckle(c.x, c.y) > 0.8))
-    return centred(c.image(), caption("stamp", language, 21, 30, ramp="red", flat=2))
+    seal = centred(c.image(), caption("stamp", language, 21, 30, ramp="red", flat=2))
+    # It brings a button of its own, to hide the amount that would show round the seal.
+    return slot(48, 52, "navy", seal)
 
 
 @drawing(sheet="rewards", atlas="rewards")

@@ -105,8 +105,8 @@ void BossAI::placeHpFrame() {
     // While the boss walks in from above, the frame comes with it.
     const float y = std::min(bossSprite->getPositionY(), createPoint.y + kStrollRange);
     const float pictureBottom = y - bossSprite->height() * traits().anchorY * scale;
-    const float underHeader =
-        tower::fieldHeight(Game::getInstance().enabledFloors) - Game::SCREEN_SAFE_BOTTOM - hpFrame->height() / 2;
+    const float fieldTop = tower::fieldHeight(Game::getInstance().enabledFloors) - hpFrameLimitDrop_;
+    const float underHeader = fieldTop - Game::SCREEN_SAFE_BOTTOM - hpFrame->height() / 2;
     hpFrame->setPosition({bossSprite->width() * scale / 2, std::min(overHead, (underHeader - pictureBottom) / scale)});
 }
 
@@ -115,8 +115,8 @@ void BossAI::playIdleAnimation() {
     shadowSprite->stopAllActions();
     idleAnimated = traits().idleFrames > 1;
     if (!idleAnimated) return;
-    bossSprite->run(repeatForever(
-        sequence(frames("idle", traits().idleFrames, kFrameSeconds), frames("idle", 1, kFrameSeconds))));
+    bossSprite->run(
+        repeatForever(sequence(frames("idle", traits().idleFrames, kFrameSeconds), frames("idle", 1, kFrameSeconds))));
 }
 
 void BossAI::moveToCreatePoint() {

@@ -34,6 +34,8 @@ public:
     /// The glow of a regeneration step.
     engine::Handle<engine::Sprite> createShield();
     void update(float dt);
+    /// Keeps the hit-point frame in view of a field that is scrolled this far down from its top.
+    void lowerHpFrameLimit(float drop) { hpFrameLimitDrop_ = drop; }
     void playIdleAnimation();
     /// The walk-in of a boss that is met for the first time.
     void moveToCreatePoint();
@@ -140,6 +142,7 @@ private:
     bool moving = false;
 
     engine::Handle<BossHpFrame> hpFrame;
+    float hpFrameLimitDrop_ = 0;
     std::int64_t hp = 0, maxHp = 0, hpChange = 0;
     bool dying = false, dead = false;
 

@@ -36,6 +36,7 @@ public:
     /// 0 at the bottom of the field, negative above.
     float GetOffsetY() const;
     float GetMinOffsetY() const;
+    bool isMenuOpenUnder(const engine::Rect& screenBox) const;
 
     /// These two cost next to nothing while nothing changes.
     void setWarningEnable(bool on);

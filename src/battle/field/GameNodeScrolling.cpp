@@ -30,6 +30,11 @@ float GameNode::GetMinOffsetY() const {
     return scrollView->minContainerOffset().y;
 }
 
+bool GameNode::isMenuOpenUnder(const Rect& screenBox) const {
+    const Vec2 fieldOrigin = scrollView->getPosition() + scrollView->getContentOffset();
+    return layerManager->isMenuOpenOver({screenBox.origin - fieldOrigin, screenBox.size});
+}
+
 void GameNode::jumpTo(float offsetY) {
     scrollView->setContentOffset({0, offsetY});
 }
@@ -74,16 +79,10 @@ void GameNode::moveToEnemyAction() {
 void GameNode::holdForTutorial() {
     switch (Game::getInstance().tutorialStatus) {
         case tutorial::kFirstHire:
-        case tutorial::kFirstRepair:
-            jumpTo(kFirstFloorOffset);
-            break;
-        case tutorial::kShootDown:
-            jumpTo(GetMinOffsetY());
-            break;
-        case tutorial::kFirstSummon:
-            break;
-        default:
-            return;
+        case tutorial::kFirstRepair: jumpTo(kFirstFloorOffset); break;
+        case tutorial::kShootDown: jumpTo(GetMinOffsetY()); break;
+        case tutorial::kFirstSummon: break;
+        default: return;
     }
     scrollView->setTouchEnabled(false);
 }

@@ -52,6 +52,7 @@ public:
 
     /// Slides the panel shut or open.
     void setEnableMenu(bool close);
+    const Drawer& drawer() const { return *drawer_; }
     /// Slides it the other way.
     void enableMenubtnCallback();
     /// The panel's two buttons, which ask for the shop.

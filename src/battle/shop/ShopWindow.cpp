@@ -63,6 +63,7 @@ void ShopWindow::addTexts() {
 
     messageLabel = windowNode->add(Label::create("", game.statFont, 20, {420, 80}, HAlign::center, VAlign::center),
                                    {0, top - 195}, kTextZ);
+    pricePlate_ = windowNode->add(Sprite::create("UI/price_plate.png"), {0, top - 221}, kTextZ);
     priceLabel = windowNode->add(Label::create("0", game.boldFont, 24), {-20, top - 220}, kPriceZ);
     currencyLabel = windowNode->add(Label::create("G", game.boldFont, 20), {0, top - 222}, kPriceZ);
 }
@@ -95,6 +96,7 @@ void ShopWindow::display(const shop::Page& page) {
 }
 
 void ShopWindow::displayPrice(const shop::Page& page) {
+    pricePlate_->setVisible(!page.price.empty());
     priceLabel->setString(page.price);
     currencyLabel->setString(page.currency);
     currencyLabel->setPositionX(priceLabel->width() / 2 + currencyLabel->width() / 2 + page.currencyShift);

@@ -36,6 +36,7 @@ private:
     engine::Handle<engine::Sprite> windowSprite, pictureSprite, titleSprite;
     std::array<engine::Handle<engine::Label>, shop::kTextRows> headLabels, bodyLabels;
     engine::Handle<engine::Label> messageLabel, priceLabel, currencyLabel;
+    engine::Handle<engine::Sprite> pricePlate_;
     engine::Handle<engine::MenuItemImage> purchaseButton;
 };
 

@@ -276,8 +276,8 @@ private:
     bool isFieldCovered() const;
     bool isFieldInView() const;
     bool isScrolledAwayFromTop() const;
-    /// The ranking and video buttons make way for the casino, and for the summon panel, whose controls they cover.
-    bool hasRoomForCornerButtons() const;
+    /// The ranking and video buttons make way for the casino, and for an open menu whose controls they would cover.
+    bool hasRoomFor(const engine::Rect& button) const;
 
     static inline TitleScene* _instance = nullptr;
 

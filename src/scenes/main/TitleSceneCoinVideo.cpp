@@ -61,7 +61,7 @@ void TitleScene::refreshVideoButton() {
     const auto& ads = AdsManager::getInstance();
     const std::int64_t secondsLeft = coinVideo::kCooldownSeconds - (wallclock::now() - ads.lastClickTime);
     videoButton->setSecondsLeft(secondsLeft);
-    if (secondsLeft < 0 && isTutorialFinished() && hasRoomForCornerButtons() &&
+    if (secondsLeft < 0 && isTutorialFinished() && hasRoomFor(videoButton->box()) &&
         (ads.isVideoReady() || ads.isInterstitialAdfurikunReady(adConfig::kDefault))) {
         videoButton->show();
     } else {

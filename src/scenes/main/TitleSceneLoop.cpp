@@ -79,9 +79,8 @@ bool TitleScene::isScrolledAwayFromTop() const {
     return gameNode->GetOffsetY() >= gameNode->GetMinOffsetY() + kFarFromTop;
 }
 
-bool TitleScene::hasRoomForCornerButtons() const {
-    const bool panelInView = Game::getInstance().summonPanelOpen && gameNode->GetOffsetY() >= -kFarFromBottom;
-    return !casinoShowing && !panelInView;
+bool TitleScene::hasRoomFor(const Rect& button) const {
+    return !casinoShowing && !gameNode->isMenuOpenUnder(button);
 }
 
 void TitleScene::followInputLock() {
@@ -128,7 +127,11 @@ void TitleScene::shakeField(float dt) {
     timeLeft -= dt;
     const float x = fgRangeRand(-kShakeReach, kShakeReach);
     const float y = fgRangeRand(-kShakeReach, kShakeReach);
-    gameNode->baseNode->setPosition(timeLeft > 0 ? Vec2(x, y) : Vec2());
+
+    // Enlarged about the middle of the screen, the field has enough to spare that its edges stay out of sight.
+    const float growth = timeLeft > 0 ? 2 * kShakeReach / Game::SCREEN_SIZE.width : 0;
+    gameNode->baseNode->setScale(1 + growth);
+    gameNode->baseNode->setPosition(timeLeft > 0 ? Vec2(x, y) - Game::SCREEN_CENTER * growth : Vec2());
 }
 
 void TitleScene::refreshScrollButtons() {
@@ -150,6 +153,8 @@ void TitleScene::bossHpProress() {
         if (paid > 0 && boss().nowBossHp() > 0) hpDisplay->floatDamage(paid);
     }
 
+    // Until the header's frame takes over, the boss's own stays under the header.
+    boss().lowerHpFrameLimit(isScrolledAwayFromTop() ? 0 : gameNode->GetOffsetY() - gameNode->GetMinOffsetY());
     hpDisplay->show(boss().nowBossHp(), boss().nowBossMaxHp(), isScrolledAwayFromTop() && !isFieldCovered());
 }
 

@@ -16,14 +16,17 @@ namespace {
 constexpr const char* kLeaderboard = "score-ranking";
 /// Until the service has named a rank, which it never does for a player who is not signed in.
 constexpr const char* kNoRank = "---";
+/// Left of the floors' tabs, which scroll by, and below the altar's power bar.
+constexpr float kFromRight = 64, kFromBottom = 62;
 
 }  // namespace
 
 void TitleScene::setUpRanking() {
     const Game& game = Game::getInstance();
     const std::string picture = game.languageDir + "UI/ranking.png";
-    rankingButton = add(Button::create(picture, picture),
-                        {Game::SCREEN_SIZE.width - 20, Game::SCREEN_SAFE_BOTTOM + 110}, mainZ::kRanking);
+    rankingButton =
+        add(Button::create(picture, picture),
+            {Game::SCREEN_SIZE.width - kFromRight, Game::SCREEN_SAFE_BOTTOM + kFromBottom}, mainZ::kRanking);
     rankingButton->setAnchorPoint(anchors::bottomRight);
     rankingButton->addClickEventListener([this] { btnRankingCallBack(); });
     rankingButton->setVisible(false);
@@ -33,7 +36,7 @@ void TitleScene::setUpRanking() {
 }
 
 void TitleScene::refreshRankingButton() {
-    rankingButton->setVisible(isTutorialFinished() && hasRoomForCornerButtons());
+    rankingButton->setVisible(isTutorialFinished() && hasRoomFor(rankingButton->getBoundingBox()));
 }
 
 void TitleScene::btnRankingCallBack() {

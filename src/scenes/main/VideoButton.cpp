@@ -64,6 +64,10 @@ void VideoButton::hide() {
     icon_->setPicture(kFirstFrame);
 }
 
+Rect VideoButton::box() const {
+    return {kPlace + kIconOffset, icon_->getContentSize()};
+}
+
 void VideoButton::setSecondsLeft(std::int64_t seconds) {
     if (std::exchange(secondsLeft_, seconds) != seconds) countdown_->setString(std::to_string(seconds));
 }

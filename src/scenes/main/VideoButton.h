@@ -18,6 +18,8 @@ public:
     /// Makes its entrance, unless it is there already.
     void show();
     void hide();
+    /// What it covers of the screen, caption included.
+    engine::Rect box() const;
     void setSecondsLeft(std::int64_t seconds);
 
 private:

@@ -104,8 +104,7 @@ void ConsinoDialog::addTable() {
 
 void ConsinoDialog::addMenu() {
     const auto fieldButton = dialog::button(
-        {}, [this] { consinoBtnCallback(); }, dialog::localised("UI/btn_field.png"));
-    fieldButton->setPosition(hallPoint(-180, fieldButton->height() + 220));
+        hallPoint(0, 596), [this] { consinoBtnCallback(); }, dialog::localised("UI/btn_field.png"));
     playButton_ = letteredButton("play", hallPoint(0, 500), [this] { popupBtnCallback(); });
     menu_ = casinoView->add(Menu::create({fieldButton, playButton_}), {0, -70}, kMenuZ);
 }

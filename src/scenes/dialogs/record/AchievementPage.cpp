@@ -58,11 +58,12 @@ void RecordDialog::initAchPage() {
 
 Handle<PagedScrollView> RecordDialog::addAchievementList(Node& title) {
     // The list is taller than the pane that clips it, which hides the empty strip above its first row.
-    const auto pane = title.add(Node::create(), {0, 110 - frameSize_.height}, kListZ);
-    pane->setContentSize({frameSize_.width, frameSize_.height - 130});
+    // Both reach down to the frame, so that the seventh row peeps in and shows that there is more.
+    const auto pane = title.add(Node::create(), {0, 68 - frameSize_.height}, kListZ);
+    pane->setContentSize({frameSize_.width, frameSize_.height - 88});
     pane->setClipsChildren(true);
 
-    auto list = pane->add(PagedScrollView::create({frameSize_.width, frameSize_.height - 80}), {0, 20});
+    auto list = pane->add(PagedScrollView::create({frameSize_.width, frameSize_.height - 18}));
     list->setContainerSize({frameSize_.width, kListHeight});
     list->setDirection(ScrollView::Direction::vertical);
     list->setSnapEnable(false);

@@ -38,7 +38,7 @@ constexpr std::array<Vec2, kBossTypeCount> kPictureOffsets = {{{0, 0},
                                                                {0, 0},
                                                                {0, -57},
                                                                {0, 0},
-                                                               {0, -80},
+                                                               {0, -35},
                                                                {0, 0},
                                                                {0, 0}}};
 

@@ -97,6 +97,8 @@ void RecordDialog::addPortraits(Node& frame) {
         button->setAnchorPoint(anchors::topLeft);
         button->setPosition({30 + (button->width() + 10) * static_cast<float>(column),
                              kDividerY - 40 - (button->height() + 60) * static_cast<float>(row)});
+        frame.add(Sprite::create("UI/Record/portrait_vacant.png"), button->getPosition())
+            ->setAnchorPoint(anchors::topLeft);
         date = addPortraitCaption(*button, 5 - button->height() / 2);
         time = addPortraitCaption(*button, date->getPositionY() - date->height() + 5);
     }
