@@ -17,7 +17,7 @@ FLOORS = range(1, 11)
 def full_battle(**more):
     """Ten floors, a hundred units of every job and all their items, against a boss who outlasts them."""
     items = {f"DATA_UNLOCK_LIST_[{floor}]_[{item}]": 1 for floor in FLOORS for item in range(3)}
-    return veteran(20, boss=15, units=(100,) * 9, DEFENSE_LEVEL=10, **items, **more)
+    return veteran(150, boss=15, units=(100,) * 9, DEFENSE_LEVEL=10, **items, **more)
 
 
 def spirit(game):

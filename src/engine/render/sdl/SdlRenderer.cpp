@@ -43,10 +43,10 @@ SDL_Texture* createTexture(SDL_Renderer* renderer, const Image& image, bool smoo
     return texture;
 }
 
-TextureHandle createTarget(SDL_Renderer* renderer, Size size) {
+TextureHandle createTarget(SDL_Renderer* renderer, Size size, SDL_ScaleMode scaling) {
     TextureHandle target(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET,
                                            static_cast<int>(size.width), static_cast<int>(size.height)));
-    if (target) SDL_SetTextureScaleMode(target.get(), SDL_ScaleModeLinear);
+    if (target) SDL_SetTextureScaleMode(target.get(), scaling);
     return target;
 }
 
@@ -54,6 +54,21 @@ void startDrawing(SDL_Renderer* renderer, SDL_Texture* target) {
     SDL_SetRenderTarget(renderer, target);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
+}
+
+/// In strips, because SDL reads through a buffer of its own, as large as what is asked for. Empty on failure.
+Image readBack(SDL_Renderer* renderer, SDL_Texture* target, int width, int height) {
+    constexpr int stripHeight = 64;
+    Image image(width, height, colors::black);
+    int status = SDL_SetRenderTarget(renderer, target);
+    for (int top = 0; top < height && status == 0; top += stripHeight) {
+        const SDL_Rect strip{0, top, width, std::min(stripHeight, height - top)};
+        status = SDL_RenderReadPixels(renderer, &strip, SDL_PIXELFORMAT_RGBA32, &image.at(0, top), width * kBytesPerPixel);
+    }
+    SDL_SetRenderTarget(renderer, nullptr);
+    if (status != 0) return {};
+    for (Color& pixel : image.pixels) pixel.a = 255;
+    return image;
 }
 
 /// Each edge goes to its nearest pixel, so that pictures which meet in points meet in pixels.
@@ -88,33 +103,37 @@ SdlRenderer::SdlRenderer(std::shared_ptr<Device> device) : device_(std::move(dev
 SdlRenderer::~SdlRenderer() = default;
 
 Image SdlRenderer::capture(const DrawList& list, int width, int height) {
-    SDL_Renderer* renderer = device_->renderer.get();
-    const auto target = createTarget(renderer, {width, height});
-    if (!target) return {};
-    drawFitted(list, target.get(), {0, 0, width, height});
-    Image image(width, height, colors::black);
-    const int status =
-        SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, image.pixels.data(), width * kBytesPerPixel);
-    SDL_SetRenderTarget(renderer, nullptr);
-    for (Color& pixel : image.pixels) pixel.a = 255;
-    return status == 0 ? image : Image{};
+    const Handle<Texture> shot = snapshot(list, width, height);
+    return shot ? readBack(device_->renderer.get(), uploaded(*shot), width, height) : Image{};
 }
 
 Handle<Texture> SdlRenderer::snapshot(const DrawList& list, int width, int height) {
-    SDL_Renderer* renderer = device_->renderer.get();
-    auto target = createTarget(renderer, {width, height});
-    if (!target) return nullptr;
-    drawFitted(list, target.get(), {0, 0, width, height});
-    SDL_SetRenderTarget(renderer, nullptr);
-    SDL_SetTextureBlendMode(target.get(), SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(target.get(), SDL_ScaleModeNearest);
+    Handle<Texture> shot = freeSnapshot({width, height});
+    if (!shot) return nullptr;
+    drawFitted(list, uploaded(*shot), {0, 0, width, height});
+    SDL_SetRenderTarget(device_->renderer.get(), nullptr);
+    return shot;
+}
 
+Handle<Texture> SdlRenderer::freeSnapshot(Size size) {
+    for (const auto& [itsSize, texture] : snapshots_)
+        if (itsSize == size && texture.use_count() == 1) return texture;
+
+    auto target = createTarget(device_->renderer.get(), size, SDL_ScaleModeNearest);
+    if (!target) return nullptr;
+    SDL_SetTextureBlendMode(target.get(), SDL_BLENDMODE_BLEND);
     auto texture = std::make_shared<Texture>(Image{});
     texture->upload = std::make_unique<SdlUpload>(device_, target.release());
+    snapshots_.emplace_back(size, texture);
     return texture;
 }
 
 void SdlRenderer::present(const DrawList& list) {
+    if (snapshots_.empty()) {
+        // Made ahead, as it takes much of a frame: one to be shown, and one for a screenshot that shows it.
+        const Handle<Texture> held = freeSnapshot(list.screen());
+        freeSnapshot(list.screen());
+    }
     int width = 0, height = 0;
     SDL_GetRendererOutputSize(device_->renderer.get(), &width, &height);
     drawFitted(list, nullptr, letterbox(list.screen(), {width, height}));
@@ -137,7 +156,7 @@ void SdlRenderer::drawFitted(const DrawList& list, SDL_Texture* target, const Re
     }
 
     if (canvasSize != device_->canvasSize) {
-        device_->canvas = createTarget(renderer, canvasSize);
+        device_->canvas = createTarget(renderer, canvasSize, SDL_ScaleModeLinear);
         device_->canvasSize = canvasSize;
     }
     startDrawing(renderer, device_->canvas.get());

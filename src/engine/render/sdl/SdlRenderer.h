@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "engine/render/Renderer.h"
 
@@ -34,12 +36,15 @@ public:
     void preload(Texture& texture, const Image* decoded = nullptr);
 
 private:
+    /// A texture to draw into that nobody is showing. Null on failure.
+    Handle<Texture> freeSnapshot(Size size);
     void drawFitted(const DrawList& list, SDL_Texture* target, const Rect& area);
     void drawQuads(const DrawList& list, float scale);
     void drawQuad(const Quad& quad, float scale, float screenHeight);
     SDL_Texture* uploaded(Texture& texture);
 
     std::shared_ptr<Device> device_;
+    std::vector<std::pair<Size, Handle<Texture>>> snapshots_;
 };
 
 }  // namespace engine
