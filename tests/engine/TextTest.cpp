@@ -3,6 +3,7 @@
 #include "engine/base/Missing.h"
 #include "engine/scene/Scene.h"
 #include "engine/text/Fonts.h"
+#include "engine/text/GlyphPages.h"
 #include "engine/text/Label.h"
 #include "engine/text/Utf8.h"
 #include "support/Stage.h"
@@ -71,6 +72,23 @@ TEST(Text, BrokenUtf8IsReplacedOrRefused) {
         EXPECT_FALSE(utf8::decodeStrictly(broken));
         EXPECT_EQ(utf8::decode(broken).front(), U'\ufffd');
     }
+}
+
+TEST(GlyphPages, LettersOfAnySizeStayInsideTheirPagesAndOffEachOther) {
+    GlyphPages pages;
+    std::vector<std::pair<Texture*, TextureRect>> places;
+    const auto inkFor = [](std::size_t i) { return Color{static_cast<std::uint8_t>(i), 0, 0}; };
+    for (const int side : {1000, 300, 200, 200, 200, 200, 200, 600, 40, 512, 40, 1024, 40})
+        places.push_back(pages.add(Image(side, side / 2 + 20, inkFor(places.size()))));
+
+    for (std::size_t i = 0; const auto& [page, place] : places) {
+        ASSERT_LE(place.x + place.width, page->image().width);
+        ASSERT_LE(place.y + place.height, page->image().height);
+        const Color ink = inkFor(i++);
+        const Image letter = page->image().part(place.x, place.y, place.width, place.height);
+        EXPECT_TRUE(std::ranges::all_of(letter.pixels, [&](Color pixel) { return pixel == ink; }));
+    }
+    EXPECT_EQ(pages.add(Image(1025, 1, colors::white)).first, nullptr);
 }
 
 }  // namespace
