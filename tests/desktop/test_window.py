@@ -3,27 +3,16 @@ import os
 import signal
 import subprocess
 import tempfile
-import time
 import unittest
 from pathlib import Path
 
 import numpy as np
 from PIL import Image, ImageGrab
 
+from desktop.display import NO_DISPLAY, Desktop, eventually
 from play.driver import BUILD, Game
 
 ARTWORKS = Path(os.environ.get("QUORVANE_ASSETS", BUILD / "assets")) / "artworks"
-NO_DISPLAY = {name: value for name, value in os.environ.items()
-              if name not in ("DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER")}
-
-
-def eventually(condition, what, seconds=90):
-    deadline = time.monotonic() + seconds
-    while not (result := condition()):
-        if time.monotonic() > deadline:
-            raise AssertionError(f"never saw {what}")
-        time.sleep(0.2)
-    return result
 
 
 class CommandLine(unittest.TestCase):
@@ -45,34 +34,21 @@ class RealWindow(unittest.TestCase):
         folder = tempfile.TemporaryDirectory()
         self.addCleanup(folder.cleanup)
         self.home = Path(folder.name)
-        server = self.spawn(["Xvfb", "-displayfd", "1", "-screen", "0", "1600x1300x24"], NO_DISPLAY, subprocess.PIPE)
-        self.display = ":" + server.stdout.readline().decode().strip()
-        server.stdout.close()
         # The graphics and sound libraries keep what they allocate until the process ends.
-        self.env = {**NO_DISPLAY, "DISPLAY": self.display, "HOME": folder.name, "XDG_DATA_HOME": folder.name,
-                    "LC_ALL": "C.UTF-8", "SDL_AUDIODRIVER": "none", "LSAN_OPTIONS": "detect_leaks=0"}
-        self.spawn(["openbox"], self.env)
-        eventually(lambda: self.xdotool("get_num_desktops"), "the window manager")
-
-    def spawn(self, command, env, stdout=subprocess.DEVNULL):
-        process = subprocess.Popen(command, env=env, stdout=stdout, stderr=subprocess.DEVNULL)
-        self.addCleanup(process.wait)
-        self.addCleanup(process.terminate)
-        return process
-
-    def xdotool(self, *words):
-        return subprocess.run(["xdotool", *map(str, words)], env=self.env, capture_output=True, text=True).stdout.strip()
+        self.desktop = self.enterContext(Desktop(HOME=folder.name, XDG_DATA_HOME=folder.name, LC_ALL="C.UTF-8",
+                                                 SDL_AUDIODRIVER="none", LSAN_OPTIONS="detect_leaks=0"))
+        self.env, self.xdotool = self.desktop.env, self.desktop.xdotool
 
     def open_game(self):
-        game = self.spawn([BUILD / "quorvane"], self.env)
-        self.window = eventually(lambda: self.xdotool("search", "--onlyvisible", "--name", "^Quorvane$"), "the window")
+        game = self.desktop.spawn(BUILD / "quorvane")
+        self.window = self.desktop.window_of(game)
         return game
 
     def find(self, picture):
         """Where on the screen the middle of a picture shows, pixel for pixel; None if it does not."""
         art = np.array(Image.open(ARTWORKS / picture).convert("RGB"))
         row = art[art.shape[0] // 2, 20:-20].tobytes()
-        screen = ImageGrab.grab(xdisplay=self.display).convert("RGB")
+        screen = ImageGrab.grab(xdisplay=self.env["DISPLAY"]).convert("RGB")
         at = screen.tobytes().find(row)
         return None if at < 0 else (at // 3 % screen.width + len(row) // 6, at // 3 // screen.width)
 
