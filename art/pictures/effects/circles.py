@@ -58,7 +58,7 @@ def magic_circle(size, centre, kind, turn=0, scale=1):
     return layered(faded(veil.image(outline=False), 0.25 + 0.4 * (distance > 104)), c.image(outline=False))
 
 
-@drawing(sheet="spells", each=range(1, 6))
+@drawing(sheet="spells", atlas="circles", each=range(1, 6))
 def circle(kind):
     # The picture hangs from the top of the tower and the strikes fall round its middle: its height aims them.
     yield f"effects/summoneffects/summon_{kind:02}_magic_bg.png", magic_circle((280, 400), (140, 176), kind)

@@ -79,7 +79,7 @@ def _crystal_dialog(language):
     return dialog  # The room under the video button stays clear for the countdown.
 
 
-@drawing(sheet="crystal", each=LANGUAGES)
+@drawing(sheet="crystal", atlas="crystal", each=LANGUAGES)
 def crystal_dialog(language):
     folder = language + "UI/Crystal/"
     yield folder + "popup_summon_06.png", _crystal_dialog(language)
