@@ -109,7 +109,8 @@ void LayerManager::update(float dt) {
 void LayerManager::answerRequests() {
     Game& game = Game::getInstance();
     if (game.popupRequest >= 0) {
-        popup->show(game.popupRequest);
+        // The shop would cover the fireball, and the finger would seem to point at its button.
+        if (game.tutorialStatus != tutorial::kShootDown) popup->show(game.popupRequest);
         game.popupRequest = Game::kNoPopup;
     }
     if (std::exchange(game.cannonFireRequest, false)) {

@@ -83,3 +83,11 @@ class Tutorial(PlayTest):
                 for status in (3, 7, 9, 12, 14, 16):
                     play_tutorial(game, until=status).do("monkey", 6)
                 self.assertEqual(play_tutorial(game).state["tutorialStatus"], FINISHED)
+
+    def test_no_shop_opens_over_the_fireball_that_the_finger_points_at(self):
+        game = play_tutorial(self.start(newcomer()), until=16)
+        for picture in ("UI/btn_open.png", "UI/btn_add.png"):
+            game.wait(1)
+            game.tap(picture)
+        game.wait(0.5)
+        self.assertIsNone(game.sees("menu_popup_window"))

@@ -33,7 +33,7 @@ SAVES = {
 
 # What closes a dialog or leaves a screen.
 WAYS_OUT = ("btn_close.png", "btn_dialog_close.png", "promotion_close.png", "btn_no_off.png", "btn_skip.png",
-            "btn_field.png", "desktop/panel.png", "Cancel")
+            "btn_field.png", "desktop/panel.png", "Cancel", "キャンセル", "取消")
 DRAWER, HIRE, SHOP = "UI/btn_open.png", "UI/btn_add.png", "menu_popup_window"
 
 

@@ -104,8 +104,9 @@ std::vector<LoopbackServer::Request> LoopbackServer::requests() const {
 void deliverHttpReplies() {
     // A fixed count, since a request that a reply sends may be answered before anyone sees it pending.
     constexpr int kLongestChain = 8;
+    constexpr std::chrono::minutes kPatience(2);  // enough for a busy machine under the sanitizers
     for (int round = 0; round < kLongestChain; ++round) {
-        ASSERT_TRUE(engine::HttpClient::getInstance().waitUntilIdle()) << "a request was never answered";
+        ASSERT_TRUE(engine::HttpClient::getInstance().waitUntilIdle(kPatience)) << "a request was never answered";
         engine::Scheduler::getInstance().update(0);
     }
 }

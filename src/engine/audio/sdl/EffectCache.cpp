@@ -1,5 +1,6 @@
 #include "engine/audio/sdl/EffectCache.h"
 
+#include <SDL.h>
 #include <SDL_mixer.h>
 
 namespace engine {
@@ -34,7 +35,7 @@ void EffectCache::clear() {
 void EffectCache::run(const std::stop_token& stop) {
     while (!stop.stop_requested()) {
         std::unique_lock lock(mutex_);
-        if (!ordered_.wait(lock, stop, [this] { return !orders_.empty(); })) return;
+        if (!ordered_.wait(lock, stop, [this] { return !orders_.empty(); })) break;
         const Order order = std::move(orders_.front());
         orders_.pop_front();
         lock.unlock();
@@ -42,6 +43,7 @@ void EffectCache::run(const std::stop_token& stop) {
         const bool loaded = get(order.file) != nullptr;
         if (order.done) order.done(loaded);
     }
+    SDL_TLSCleanup();  // SDL keeps a last error for every thread, and frees it only for those that it started
 }
 
 }  // namespace engine
