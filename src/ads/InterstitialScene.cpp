@@ -64,13 +64,12 @@ void InterstitialScene::init() {
 }
 
 void InterstitialScene::addPicture() {
-    const std::string& language = Game::getInstance().languageDir;
     add(Sprite::create("cm/bg.png"), Game::SCREEN_CENTER);
     const auto stage = add(Node::create(), Game::SCREEN_CENTER - kStageSize.center());
     const auto [w, h] = kStageSize;
-    stage->add(Sprite::create(language + "cm/bunny_txt_1.png"), {w / 2 + 20, h / 2 + 240}, kFigureZ);
+    stage->add(Sprite::create(localised("cm/bunny_txt_1.png")), {w / 2 + 20, h / 2 + 240}, kFigureZ);
     addCompanions(*stage->add(createFigure("footer_priest"), {0.75f * w, h / 4 + 105}, kFigureZ));
-    stage->add(Sprite::create(language + "cm/bunny_txt_2.png"), {170, h / 2 - 55}, kFrontCaptionZ);
+    stage->add(Sprite::create(localised("cm/bunny_txt_2.png")), {170, h / 2 - 55}, kFrontCaptionZ);
     stage->add(createFigure("bunny_2"), {590, 855}, kFigureZ);
     stage->add(createFigure("roulette", 1, 0.4f), {w / 4 - 8, h / 2}, kFigureZ);
 }

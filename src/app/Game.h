@@ -276,4 +276,7 @@ private:
     std::string languagePath_;
 };
 
+/// The path of a lettered picture in the current language.
+std::string localised(std::string_view path);
+
 }  // namespace quorvane

@@ -91,14 +91,14 @@ void JobPanels::addItem(int item, Vec2 position, Menu& menu, const Buttons& butt
     const auto pressed = [press = buttons.item, item] { press(item); };
     itemButtons[item] = menu.add(MenuItemImage::create(locked, locked, pressed), position);
 
-    const std::string bought = Game::getInstance().languageDir + "UI/menu_item/item_bought.png";
+    const std::string bought = localised("UI/menu_item/item_bought.png");
     boughtMarks[item] = hiredPanel->add(Sprite::create(bought), position, kContentZ);
     boughtMarks[item]->setVisible(false);
     lockedMarks[item] = hiredPanel->add(Sprite::create("UI/menu_item/item_locked.png"), position, kContentZ);
 }
 
 Handle<Sprite> JobPanels::createTitle() const {
-    return Sprite::create(fmt::format("{}UI/menu_job/ttl_job_{:02}.png", Game::getInstance().languageDir, floorNumber_));
+    return Sprite::create(localised(fmt::format("UI/menu_job/ttl_job_{:02}.png", floorNumber_)));
 }
 
 bool JobPanels::showsIntro() const {

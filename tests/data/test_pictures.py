@@ -120,7 +120,7 @@ SAME_THING = (
 )
 
 # A string literal, with what shows that a language's folder goes before it and the frame numbers that may follow.
-LITERAL = re.compile(r'(?P<lettered>(?:languageDir|language|directory|localised|prefix) \+\s+|localised\()?'
+LITERAL = re.compile(r'(?P<lettered>(?:directory|prefix) \+\s+|localised\()?'
                      r'(?P<numbered>numbered\(\s*)?"(?P<name>(?:[^"\\\n]|\\.)*)"'
                      r'(?:,\s+(?P<first>\d+), (?P<last>\d+),)?')
 
@@ -144,7 +144,7 @@ def patterns_of(literal):
         return [language + name.replace(field[0], f"[{first}..{last}]")]
     if name.endswith(".png") and "{" not in name:
         return [language + name]
-    return PATTERNS.get(name.removeprefix("{}"))
+    return PATTERNS.get(name)
 
 
 @functools.cache
@@ -154,7 +154,7 @@ def requests():
     folders = tuple(set(folders) - {"atlas/", *LANGUAGES})
     code = (re.sub(r"(?m)^\s*(#include|//).*", "", text) for text in source_texts())
     return [(literal["name"], patterns_of(literal)) for text in code for literal in LITERAL.finditer(text)
-            if (literal["name"].endswith(".png") or literal["name"].removeprefix("{}").startswith(folders))
+            if (literal["name"].endswith(".png") or literal["name"].startswith(folders))
             and literal["name"] not in NOT_ARTWORK]
 
 

@@ -67,9 +67,8 @@ void UIDialogAdsRestNode::addHeadings(Node& frame) {
         sprite->setVisible(false);
         return sprite;
     };
-    const std::string& language = Game::getInstance().languageDir;
-    breakTime_.title = hang(language + "UI/RestAd/tx_breaktime_ad.png", kMargin);
-    newApp_.title = hang(language + "UI/RestAd/tx_new_app.png", kMargin);
+    breakTime_.title = hang(localised("UI/RestAd/tx_breaktime_ad.png"), kMargin);
+    newApp_.title = hang(localised("UI/RestAd/tx_new_app.png"), kMargin);
     const float underTitle = kMargin + newApp_.title->height();
     breakTime_.caption = hang("UI/RestAd/img_breaktime_ad.png", underTitle + 10);
     newApp_.caption = hang("UI/RestAd/img_new_app.png", underTitle + 20);

@@ -51,4 +51,8 @@ void Game::applyLanguage() {
     if (!languagePath_.empty()) files.addSearchPath(languagePath_, true);
 }
 
+std::string localised(std::string_view path) {
+    return Game::getInstance().languageDir + std::string(path);
+}
+
 }  // namespace quorvane

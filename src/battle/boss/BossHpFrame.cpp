@@ -70,7 +70,7 @@ void BossHpFrame::centerLabels() {
 
 void BossHpFrame::showKillChance(bool killChance) {
     if (std::exchange(showsKillChance_, killChance) == killChance) return;
-    setPicture(killChance ? Game::getInstance().languageDir + kKillChanceFrame : kFrame);
+    setPicture(killChance ? localised(kKillChanceFrame) : kFrame);
     hpTitleLabel->setVisible(!killChance);
     hpValueLabel->setVisible(!killChance);
 }

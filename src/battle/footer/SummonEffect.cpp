@@ -82,12 +82,11 @@ void SummonEffect::darken() {
 }
 
 void SummonEffect::announce(int kind, float bannerTop) {
-    const std::string& language = Game::getInstance().languageDir;
-    const auto cry = node_->add(Sprite::create(language + "effects/ready_summom_main.png"), kBannerZ);
+    const auto cry = node_->add(Sprite::create(localised("effects/ready_summom_main.png")), kBannerZ);
     cry->setPosition({Game::SCREEN_CENTER.x, bannerTop - cry->height()});
     cry->run(sequence(delay(0.3f), fadeOut(0.1f)));
 
-    addUnseen(fmt::format("{}effects/ready_summon_{:02}.png", language, kind), cry->getPosition(), kBannerZ)
+    addUnseen(localised(fmt::format("effects/ready_summon_{:02}.png", kind)), cry->getPosition(), kBannerZ)
         ->run(sequence(delay(0.5f), fadeIn(0.1f)));
 }
 

@@ -26,7 +26,7 @@ std::string typePicture(int type) {
 }
 
 std::string nextPicture(int type) {
-    if (type == summon::kCannonTypeCount) return Game::getInstance().languageDir + "UI/ttl_summon_max.png";
+    if (type == summon::kCannonTypeCount) return localised("UI/ttl_summon_max.png");
     return fmt::format("menu_summon/menu_summon_rock_{:02}.png", type + 1);
 }
 
@@ -46,8 +46,7 @@ void SummonPanel::build(Node& parent, Rect frame, Callback onUpgrade, Callback o
     addButton->setPosition({frame.right() - addButton->width() + 10, kSummonsY - 182});
     addKnights(parent, *addButton);
 
-    const std::string& language = Game::getInstance().languageDir;
-    upgradeButton_ = MenuItemImage::create(language + "UI/btn_base_lv_up.png", language + "UI/btn_base_lv_up_press.png",
+    upgradeButton_ = MenuItemImage::create(localised("UI/btn_base_lv_up.png"), localised("UI/btn_base_lv_up_press.png"),
                                            std::move(onUpgrade));
     upgradeButton_->setPosition({frame.center().x - upgradeButton_->width() + 160, kSummonsY - 30});
     parent.add(Menu::create({addButton, upgradeButton_}));
@@ -101,7 +100,7 @@ void SummonPanel::showCannon(int type, std::string_view damage) {
     nextPicture_->setPicture(nextPicture(type));
     nextPicture_->setPosition({nextX_ - closer, kSummonsY});
 
-    title_->setPicture(fmt::format("{}UI/menu_summon/ttl_summon_{:02}.png", Game::getInstance().languageDir, type));
+    title_->setPicture(localised(fmt::format("UI/menu_summon/ttl_summon_{:02}.png", type)));
     damage_->setString(damage);
     powerIcon_->setPositionX(damage_->getBoundingBox().left());
 }

@@ -22,7 +22,7 @@ constexpr int kFirstDescriptionRow = 3;
 Page pageOfGoods(std::string picture, std::string_view title) {
     Page page;
     page.picture = std::move(picture);
-    page.title = Game::getInstance().languageDir + std::string(title);
+    page.title = localised(title);
     return page;
 }
 
@@ -77,7 +77,7 @@ Page itemPage(int job, int item, bool owned) {
 
 Page lockedItemPage(int job, int item) {
     Page page;
-    page.window = Game::getInstance().languageDir + "UI/menu_popup_window_warning.png";
+    page.window = localised("UI/menu_popup_window_warning.png");
     const std::string jobName = LocaleManager::getInstance().getString("TEXT_HERO_NAME", {job - 1});
     page.message = formatText(LocalizedString("TEXT_ITEM_BLOCK"), jobName, unitsToUnlock(item));
     page.button.clear();
@@ -96,7 +96,7 @@ Page summonUpgradePage(int level) {
 }
 
 Page knightPage(int level) {
-    Page page = pageOfGoods(Game::getInstance().languageDir + "UI/job_img_knight.png", "UI/ttl_job_knight.png");
+    Page page = pageOfGoods(localised("UI/job_img_knight.png"), "UI/ttl_job_knight.png");
     describe(page, "TEXT_MISSILES_DESC_1", "TEXT_MISSILES_DESC_2");
     page.button = "UI/btn_waiting";
     if (level < kMaxDefenseLevel) {

@@ -74,8 +74,7 @@ void ShopWindow::addButtons(Callback onPurchase, Callback onClose) {
     const auto closeButton = MenuItemImage::create("UI/btn_close.png", "UI/btn_close.png", std::move(onClose));
     closeButton->setPosition({frame.right() - 15, frame.top()});
 
-    purchaseButton =
-        MenuItemImage::create(Game::getInstance().languageDir + "UI/btn_purchase.png", "", std::move(onPurchase));
+    purchaseButton = MenuItemImage::create(localised("UI/btn_purchase.png"), "", std::move(onPurchase));
     purchaseButton->setPositionY(frame.bottom() + purchaseButton->height() / 2 + 20);
 
     windowNode->add(Menu::create({closeButton, purchaseButton}), kButtonsZ);
@@ -103,7 +102,7 @@ void ShopWindow::displayPrice(const shop::Page& page) {
 
     purchaseButton->setVisible(!page.button.empty());
     if (page.button.empty()) return;
-    const std::string stem = Game::getInstance().languageDir + page.button;
+    const std::string stem = localised(page.button);
     purchaseButton->setNormalImage(stem + ".png");
     purchaseButton->setSelectedImage(stem + "_press.png");
 }

@@ -8,10 +8,6 @@ namespace quorvane::dialog {
 
 using namespace engine;
 
-std::string localised(std::string_view path) {
-    return Game::getInstance().languageDir + std::string(path);
-}
-
 Handle<Menu> blackout(std::function<void()> onTap) {
     const auto shade = button(Game::SCREEN_CENTER, std::move(onTap), "UI/bg_blackout.png");
     shade->setScale(Game::SCREEN_SIZE.width / shade->width(), Game::SCREEN_SIZE.height / shade->height());

@@ -9,9 +9,6 @@
 /// What the main scene's dialogs have in common.
 namespace quorvane::dialog {
 
-/// The path of a lettered picture in the current language.
-std::string localised(std::string_view path);
-
 /// A menu that darkens the whole screen and swallows the taps on it.
 engine::Handle<engine::Menu> blackout(std::function<void()> onTap = {});
 

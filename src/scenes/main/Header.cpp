@@ -59,14 +59,13 @@ void Header::addCoins() {
 }
 
 void Header::addPower() {
-    const std::string& localised = Game::getInstance().languageDir;
-    underPoweredSign = scene_.add(Sprite::create(localised + "UI/under_powered.png"), mainZ::kUnderPowered);
+    underPoweredSign = scene_.add(Sprite::create(localised("UI/under_powered.png")), mainZ::kUnderPowered);
     underPoweredSign->setPosition(bounds().center() - Vec2(254, underPoweredSign->height() / 2 + 4));
 
     const Vec2 position{Game::SCREEN_CENTER.x, underPoweredSign->getPositionY() - 4};
     powerLabel = scene_.add(NumberRow::create(kPowerStyle), position, mainZ::kHeaderNumbers);
     powerLabel->setLeadingSign("UI/numbers/num_text_power.png");
-    powerLabel->setTrailingSign(localised + "UI/numbers/num_text_second.png");
+    powerLabel->setTrailingSign(localised("UI/numbers/num_text_second.png"));
 }
 
 Rect Header::bounds() const {
@@ -86,10 +85,9 @@ void Header::showMorale(int morale) {
     if (tens == moraleTens_) return;
     moraleTens_ = tens;
 
-    const std::string& localised = Game::getInstance().languageDir;
-    moraleSprite->setPicture(fmt::format("{}UI/morale_{:02}x.png", localised, tens));
+    moraleSprite->setPicture(localised(fmt::format("UI/morale_{:02}x.png", tens)));
     powerLabel->setStrip(fmt::format("UI/numbers/num_text_{}.png", powerColour(tens)));
-    powerLabel->setTrailingSign(fmt::format("{}UI/numbers/num_text_{}_second.png", localised, powerColour(tens)));
+    powerLabel->setTrailingSign(localised(fmt::format("UI/numbers/num_text_{}_second.png", powerColour(tens))));
 }
 
 void Header::showUnderPowered(bool underPowered) {

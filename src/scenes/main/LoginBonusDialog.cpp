@@ -46,8 +46,7 @@ LoginBonusDialog::LoginBonusDialog(TitleScene& scene)
              [&scene] { scene.btnHideDailyRewardCallBack(); }) {
     const Game& game = Game::getInstance();
     Node& window = modal_.frame();
-    window
-        .add(Sprite::create(game.languageDir + "UI/loguinbonusTitle.png"), {window.width() / 2, window.height() - 15})
+    window.add(Sprite::create(localised("UI/loguinbonusTitle.png")), {window.width() / 2, window.height() - 15})
         ->setAnchorPoint(anchors::top);
     for (int day = 0; day < kDailyRewardDays; ++day) addDay(scene, day, game.dailyRewardState[day]);
     modal_.slideIn();

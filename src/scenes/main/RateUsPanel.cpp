@@ -49,8 +49,7 @@ void RateUsPanel::addPlea() {
 }
 
 void RateUsPanel::addButtons(TitleScene& scene, Size window) {
-    const std::string& directory = Game::getInstance().languageDir;
-    const auto review = MenuItemImage::create(directory + "UI/btn_review.png", directory + "UI/btn_review_press.png",
+    const auto review = MenuItemImage::create(localised("UI/btn_review.png"), localised("UI/btn_review_press.png"),
                                               [&scene] { scene.rateItBtnCallback(); });
     review->setPosition({0, -140});
     const auto close = MenuItemImage::create("UI/btn_close.png", {}, [&scene] { scene.cancelRateBtnCallback(); });

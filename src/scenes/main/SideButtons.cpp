@@ -52,7 +52,7 @@ void SideButtons::makeColumn(TitleScene& scene, const Rect& header) {
 
 void SideButtons::makeWarningAndScrollButtons(TitleScene& scene, const Rect& header) {
     const auto makeWarning = [&scene](const char* picture) {
-        const std::string path = Game::getInstance().languageDir + picture;
+        const std::string path = localised(picture);
         return MenuItemImage::create(path, path, [&scene] { scene.focusBtnCallback(); });
     };
     warningButton1 = makeWarning("UI/txt_emergency_02.png");

@@ -114,8 +114,7 @@ void SummonStage::addDragonFigure(float climbSeconds) {
 
 void SummonStage::addDragonTitles() {
     const auto addTitle = [this](const char* picture) {
-        return summonEffectLayer->add(Sprite::create(Game::getInstance().languageDir + picture),
-                                      {Game::SCREEN_CENTER.x, 800}, kTitleZ);
+        return summonEffectLayer->add(Sprite::create(localised(picture)), {Game::SCREEN_CENTER.x, 800}, kTitleZ);
     };
     addTitle("effects/ready_summom_main.png")->run(sequence(delay(1), fadeOut(0.5f)));
 

@@ -30,16 +30,16 @@ constexpr const char* kPromotedPackage = "com.larkmoor.ashspire2";
 constexpr int kLaunchesPerHouseAdIcon = 4;
 
 Handle<Button> createHouseAdIcon() {
-    const Game& game = Game::getInstance();
     auto button = Button::create("adsIcon.png", "adsIcon.png");
     button->setAnchorPoint(anchors::topLeft);
 
-    const auto picture = button->add(Sprite::create(game.languageDir + "Ads/app_ads00.png"),
-                                     {button->width() / 2, button->height() - 5});
+    const auto picture =
+        button->add(Sprite::create(localised("Ads/app_ads00.png")), {button->width() / 2, button->height() - 5});
     picture->setAnchorPoint(anchors::top);
-    picture->run(repeatForever(animate(Animation::numbered(game.languageDir + "Ads/app_ads{:02}.png", 0, 17, 0.15f))));
+    picture->run(repeatForever(animate(Animation::numbered(localised("Ads/app_ads{:02}.png"), 0, 17, 0.15f))));
 
-    const auto caption = Label::create(LocalizedString("TEXT_HOME_ADS_MSG"), game.labelFont, 20, {}, HAlign::center);
+    const auto caption =
+        Label::create(LocalizedString("TEXT_HOME_ADS_MSG"), Game::getInstance().labelFont, 20, {}, HAlign::center);
     button->add(caption, picture->getPosition() - Vec2(0, picture->height()))->setAnchorPoint(anchors::top);
     return button;
 }

@@ -42,8 +42,8 @@ Handle<Node> createRewardContent(std::function<void()> onReceive) {
     const std::string text = std::to_string(promisedReward()) + LocalizedString("TEXT_VIDEO_REWARD_2");
     content->add(Label::create(text, game.labelFont, 28), {0, 50})->setAnchorPoint(anchors::bottom);
 
-    const auto receive = MenuItemImage::create(game.languageDir + "UI/btn_receive_off1.png",
-                                               game.languageDir + "UI/btn_receive_on1.png", std::move(onReceive));
+    const auto receive = MenuItemImage::create(localised("UI/btn_receive_off1.png"),
+                                               localised("UI/btn_receive_on1.png"), std::move(onReceive));
     receive->setAnchorPoint(anchors::top);
     content->add(Menu::create({receive}));
     return content;

@@ -23,7 +23,7 @@ constexpr float kFromRight = 64, kFromBottom = 62;
 
 void TitleScene::setUpRanking() {
     const Game& game = Game::getInstance();
-    const std::string picture = game.languageDir + "UI/ranking.png";
+    const std::string picture = localised("UI/ranking.png");
     rankingButton =
         add(Button::create(picture, picture),
             {Game::SCREEN_SIZE.width - kFromRight, Game::SCREEN_SAFE_BOTTOM + kFromBottom}, mainZ::kRanking);

@@ -21,7 +21,7 @@ void TitleScene::showReviewDialog() {
     reviewDialog_ = std::make_unique<ModalDialog>(*this, mainZ::kReview, "UI/Review/dialog.png",
                                                   [this] { btnReviewCloseCallBack(); });
     Node& frame = reviewDialog_->frame();
-    const std::string folder = Game::getInstance().languageDir + "UI/Review/";
+    const std::string folder = localised("UI/Review/");
 
     frame.add(Sprite::create(folder + "review_img.png"), {frame.width() / 2, frame.height() - 20})
         ->setAnchorPoint(anchors::top);

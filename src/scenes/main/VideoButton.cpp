@@ -26,7 +26,7 @@ constexpr float kFrameSeconds = 0.2f;
 
 Action entranceThenBeckoning() {
     // The entrance ends on the frames with a caption, so it follows the language too.
-    const std::string pattern = Game::getInstance().languageDir + "UI/Movie/btn_ad_movie_{:02}.png";
+    const std::string pattern = localised("UI/Movie/btn_ad_movie_{:02}.png");
     const auto frame = [&pattern](int number) { return Picture::load(fmt::format(fmt::runtime(pattern), number)); };
     return sequence(animate(Animation::numbered(pattern, 1, 8, kFrameSeconds)),
                     repeatForever(animate({{frame(6), frame(7), frame(8), frame(7)}, kFrameSeconds})));

@@ -53,8 +53,7 @@ void VideoOfferDialog::addTexts(std::int64_t coins) {
 }
 
 void VideoOfferDialog::addWatchButton(TitleScene& scene) {
-    const std::string& language = Game::getInstance().languageDir;
-    const auto button = Button::create(language + "UI/btn_moviewatch_off.png", language + "UI/btn_moviewatch_on.png");
+    const auto button = Button::create(localised("UI/btn_moviewatch_off.png"), localised("UI/btn_moviewatch_on.png"));
     button->setAnchorPoint(anchors::bottom);
     button->addClickEventListener([&scene] { scene.btnPlayMovieCallBack(); });
     frame().add(button, {frame().width() / 2, 30}, kButtonZ);

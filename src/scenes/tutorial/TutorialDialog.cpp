@@ -30,7 +30,7 @@ std::string assistantPath(int number) {
 }
 
 std::string helpPath(int number) {
-    return fmt::format("{}UI/assistant/help{:02}.png", Game::getInstance().languageDir, number);
+    return localised(fmt::format("UI/assistant/help{:02}.png", number));
 }
 
 }  // namespace

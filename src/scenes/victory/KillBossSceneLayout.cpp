@@ -46,7 +46,7 @@ void KillBossScene::addHeading(Node& window) {
     cheer->setPosition({cheer->width() / 2 + 10, window.height() - cheer->height() / 2 - 30});
     cheer->run(repeatForever(animate(Animation::numbered("UI/victry_0{}.png", 1, 2, 0.2f))));
 
-    const auto title = window.add(Sprite::create(Game::getInstance().languageDir + "UI/ttl_victry.png"));
+    const auto title = window.add(Sprite::create(localised("UI/ttl_victry.png")));
     title->setPosition(cheer->getPosition() + Vec2((cheer->width() + title->width()) / 2 + 10, 0));
 }
 
@@ -54,9 +54,8 @@ void KillBossScene::addButtons(Node& window) {
     const auto close = MenuItemImage::create("UI/btn_close.png", {}, [this] { cancelBtnCallback(); });
     close->setPosition({window.width() - 15, window.height()});
 
-    const std::string& directory = Game::getInstance().languageDir;
-    const auto share = MenuItemImage::create(
-        directory + "UI/btn_share_win.png", directory + "UI/btn_share_win_press.png", [this] { captureBtnCallback(); });
+    const auto share = MenuItemImage::create(localised("UI/btn_share_win.png"), localised("UI/btn_share_win_press.png"),
+                                             [this] { captureBtnCallback(); });
     share->setPosition({window.width() / 2, share->height() / 2 + 20});
     window.add(Menu::create({close, share}));
 

@@ -33,7 +33,7 @@ Handle<Node> addPopup(Node& layer) {
 }
 
 Handle<Sprite> addFrame(Node& popup, std::string_view picture) {
-    auto frame = popup.add(Sprite::create(dialog::localised(picture)));
+    auto frame = popup.add(Sprite::create(localised(picture)));
     frame->setPositionY(frame->height() / 2 - 160);
     return frame;
 }
@@ -50,7 +50,7 @@ Handle<MenuItemImage> closeButtonOf(const Node& frame, std::function<void()> onT
 }
 
 Handle<MenuItemImage> letteredButton(std::string_view name, Vec2 position, std::function<void()> onTap) {
-    const std::string stem = dialog::localised(fmt::format("casino/btn_{}", name));
+    const std::string stem = localised(fmt::format("casino/btn_{}", name));
     return dialog::button(position, std::move(onTap), stem + ".png", stem + "_press.png");
 }
 
@@ -85,7 +85,7 @@ void ConsinoDialog::addStage() {
         casinoView->add(Sprite::create("casino/dancer_01.png"), place, kDancerZ)->run(dance);
     }
     const auto addCaption = [&](std::string_view picture) {
-        auto caption = Sprite::create(dialog::localised(picture));
+        auto caption = Sprite::create(localised(picture));
         caption->setOpacity(0);
         return casinoView->add(caption, hallPoint(-20, stageDepth + 50), kCaptionZ);
     };
@@ -104,7 +104,7 @@ void ConsinoDialog::addTable() {
 
 void ConsinoDialog::addMenu() {
     const auto fieldButton = dialog::button(
-        hallPoint(0, 596), [this] { consinoBtnCallback(); }, dialog::localised("UI/btn_field.png"));
+        hallPoint(0, 596), [this] { consinoBtnCallback(); }, localised("UI/btn_field.png"));
     playButton_ = letteredButton("play", hallPoint(0, 500), [this] { popupBtnCallback(); });
     menu_ = casinoView->add(Menu::create({fieldButton, playButton_}), {0, -70}, kMenuZ);
 }
@@ -136,8 +136,7 @@ void ConsinoDialog::resultDialoginit() {
 
 void ConsinoDialog::dressResult(bool lost) {
     resultPicture_->setPicture(lost ? "casino/assistant02.png" : "casino/menu_summon_05.png");
-    resultFrame_->setPicture(
-        dialog::localised(lost ? "casino/menu_popup_casino_03.png" : "casino/menu_popup_casino_02.png"));
+    resultFrame_->setPicture(localised(lost ? "casino/menu_popup_casino_03.png" : "casino/menu_popup_casino_02.png"));
     const char* const lines = lost ? "TEXT_CASINO_RESULT_WRONG" : "TEXT_CASINO_RESULT_RIGHT";
     for (int line = 0; line < kResultLines; ++line)
         resultLabels_[line]->setString(LocaleManager::getInstance().getString(lines, {line}));

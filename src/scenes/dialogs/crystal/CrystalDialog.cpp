@@ -64,7 +64,7 @@ void CrystalDialog::setup() {
     root->removeAllChildren();
     widgets_ = {};
     root->add(dialog::blackout([this] { btnEmptyCallBack(); }), kBlackoutZ);
-    const auto panel = Sprite::create(dialog::localised("UI/Crystal/popup_summon_06.png"));
+    const auto panel = Sprite::create(localised("UI/Crystal/popup_summon_06.png"));
     widgets_.panel = root->add(panel, Game::SCREEN_CENTER + Vec2{0, -30}, kPanelZ);
     panel->add(Sprite::create("summon/summon_06_06.png"), {panel->width() / 2, panel->height() - 100}, kDragonZ);
     const Vec2 closePlace = dialog::closeButtonPlace({panel->width(), panel->height()});
@@ -100,8 +100,8 @@ void CrystalDialog::addSummonOffer() {
     widgets_.crystalCount = addLabel(*widgets_.priceRow, "", 24, {icon->width() + 15, 0}, anchors::left);
 
     const auto button = dialog::button(
-        {middle, top / 2 - 25}, [this] { btnSummonCallBack(); }, dialog::localised("UI/Crystal/btn_summon_off.png"),
-        dialog::localised("UI/Crystal/btn_summon_on.png"));
+        {middle, top / 2 - 25}, [this] { btnSummonCallBack(); }, localised("UI/Crystal/btn_summon_off.png"),
+        localised("UI/Crystal/btn_summon_on.png"));
     widgets_.summonButton = widgets_.buttons->add(button);
     const std::string price = formatText(LocalizedString("TEXT_CRYSTAL_DIALOG_PRICE_MSG"), getSummonPrice());
     widgets_.priceMessage = addLabel(panel, price, 24, {middle, button->getBoundingBox().bottom() - 10}, anchors::top);

@@ -40,8 +40,7 @@ void payCrystals() {
 void CrystalDialog::addVideoOffer() {
     const auto button = dialog::button(
         {widgets_.panel->width() / 2 + 140, 100}, [this] { btnVideoCallBack(); },
-        dialog::localised("UI/Crystal/btn_crystal_ad_movie_off.png"),
-        dialog::localised("UI/Crystal/btn_crystal_ad_movie_on.png"));
+        localised("UI/Crystal/btn_crystal_ad_movie_off.png"), localised("UI/Crystal/btn_crystal_ad_movie_on.png"));
     button->setAnchorPoint(anchors::bottom);
     setUsable(*button, false);
     widgets_.videoButton = widgets_.buttons->add(button);
@@ -53,8 +52,7 @@ void CrystalDialog::setupRewardDialog() {
     const auto content = Node::create();
     addLabel(*content, LocalizedString("TEXT_CRYSTAL_DIALOG_CRYSTAL_GET"), 28, {0, 50}, anchors::bottom);
     const auto receive = dialog::button(
-        {}, [this] { btnRewardCallBack(); }, dialog::localised("UI/btn_receive_off.png"),
-        dialog::localised("UI/btn_receive_on.png"));
+        {}, [this] { btnRewardCallBack(); }, localised("UI/btn_receive_off.png"), localised("UI/btn_receive_on.png"));
     receive->setAnchorPoint(anchors::top);
     content->add(Menu::create({receive}));
     receive->add(Sprite::create("UI/crystal_s.png"), {60, 64});

@@ -27,7 +27,7 @@ constexpr float kNameFontSize = 22;
 constexpr const char* kSecretName = "？？？？？？？？？？";
 
 std::string claimPicture(std::string_view state) {
-    return dialog::localised(fmt::format("UI/btn_receive_{}.png", state));
+    return localised(fmt::format("UI/btn_receive_{}.png", state));
 }
 
 void addReward(Node& button, int crystals) {
@@ -42,8 +42,7 @@ void addReward(Node& button, int crystals) {
 
 void RecordDialog::initAchPage() {
     const auto frame = addPage(kAchievementTab);
-    const auto title =
-        frame->add(Sprite::create(dialog::localised("UI/menu_achievement.png")), {0, frame->height()}, kTitleZ);
+    const auto title = frame->add(Sprite::create(localised("UI/menu_achievement.png")), {0, frame->height()}, kTitleZ);
     title->setAnchorPoint(anchors::topLeft);
     title->add(TableView::create(*this, frameSize_))->setDelegate(this);
 

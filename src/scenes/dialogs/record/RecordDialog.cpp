@@ -33,7 +33,7 @@ float pageOffset(float screenTop) {
 
 std::string tabPicture(int tab, bool selected) {
     constexpr std::array kNames = {"record", "monster", "achievement"};
-    return dialog::localised(fmt::format("UI/btn_tab_{}_{}.png", kNames[tab], selected ? "on" : "off"));
+    return localised(fmt::format("UI/btn_tab_{}_{}.png", kNames[tab], selected ? "on" : "off"));
 }
 
 void click() {
@@ -74,8 +74,8 @@ Handle<Label> RecordDialog::addRow(Node& page, float y, const std::string& capti
 void RecordDialog::addButtons() {
     const Rect frame(Vec2{0, -pageOffset_} - frameSize_.center(), frameSize_);
     shareButton_ = dialog::button(
-        {}, [this] { twitterBtnCallback(); }, dialog::localised("UI/btn_share_result.png"),
-        dialog::localised("UI/btn_share_result_press.png"));
+        {}, [this] { twitterBtnCallback(); }, localised("UI/btn_share_result.png"),
+        localised("UI/btn_share_result_press.png"));
     shareButton_->setPositionY(frame.bottom() + shareButton_->height());
     const auto close = dialog::closeButton({}, [this] { cancelBtnCallback(); });
     close->setPosition({frame.right() - close->width() + 65, frame.top() + 5});

@@ -73,9 +73,9 @@ void RecordDialog::setRecordContent() {
 void RecordDialog::initRecordPage() {
     setRecordContent();
     const auto frame = addPage(kRecordTab);
-    addTrim(*frame, dialog::localised("UI/Record/menu_play_record_title.png"), frame->height(), anchors::topLeft);
+    addTrim(*frame, localised("UI/Record/menu_play_record_title.png"), frame->height(), anchors::topLeft);
     addTrim(*frame, "UI/Record/menu_play_record_footer.png", 0, anchors::bottomLeft);
-    addTrim(*frame, dialog::localised("UI/Record/menu_play_record_mid-title.png"), kDividerY, anchors::left);
+    addTrim(*frame, localised("UI/Record/menu_play_record_mid-title.png"), kDividerY, anchors::left);
 
     float y = frame->height() / 2 - 80;
     for (Statistic& row : statistics_) {
