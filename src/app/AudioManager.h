@@ -120,4 +120,12 @@ private:
     Channel music_, effects_;
 };
 
+/// Plays an effect once.
+inline void playSfx(std::string_view name) {
+    AudioManager::getInstance().playSfx(name);
+}
+
+/// The same, as a step of an action.
+engine::Action sfxAction(std::string_view name);
+
 }  // namespace quorvane

@@ -41,7 +41,7 @@ bool Drawer::isOpenOver(const Rect& box) const {
 }
 
 void Drawer::slide(bool close, std::function<void()> done) {
-    if (open_ == close) AudioManager::getInstance().playSfx(close ? sfx::kCloseButton : sfx::kNormalButton);
+    if (open_ == close) playSfx(close ? sfx::kCloseButton : sfx::kNormalButton);
     open_ = !close;
 
     const float x = close ? 0 : -kTravel;

@@ -106,7 +106,7 @@ void Floor::buildForward() {
 }
 
 void Floor::endDamage() {
-    if (floorNumber == 1) AudioManager::getInstance().playSfx(sfx::kBaseRecoveryB);
+    if (floorNumber == 1) playSfx(sfx::kBaseRecoveryB);
     damage_->clear();
     damaged = false;
     DataManager::getInstance().saveData(keys::categoryDisabled(floorNumber), false);

@@ -55,7 +55,7 @@ void FloorDamage::addRuins() {
 }
 
 void FloorDamage::addExplosions(bool withSound) {
-    const Action bang = withSound ? AudioManager::getInstance().playSfxWithAction(sfx::kExplosionSmall) : Action();
+    const Action bang = withSound ? sfxAction(sfx::kExplosionSmall) : Action();
     const Action burst = sequence(bang, spawn(fadeIn(0.3f), easeInOut(scaleTo(0.7f, 1), 3)), fadeOut(0.2f));
     for (int i = 0; i < kExplosionCount; ++i) {
         const auto explosion = createExplosion();

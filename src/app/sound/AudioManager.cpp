@@ -187,4 +187,8 @@ void AudioManager::remove(Channel& channel, int audioId) {
     channel.playing.erase(found);
 }
 
+engine::Action sfxAction(std::string_view name) {
+    return AudioManager::getInstance().playSfxWithAction(name);
+}
+
 }  // namespace quorvane

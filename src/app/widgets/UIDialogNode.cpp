@@ -135,7 +135,7 @@ Handle<Button> UIDialogNode::addButton(std::string_view normal, std::string_view
 }
 
 void UIDialogNode::answer(std::string_view sound, const Callback& callback) {
-    AudioManager::getInstance().playSfx(sound);
+    playSfx(sound);
     if (callback) callback(*this);
 }
 

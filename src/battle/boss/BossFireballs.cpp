@@ -137,7 +137,7 @@ void BossAI::enemyTouch(Vec2 target, int slot) {
     if (lead.y > -kLeastLead) return;
 
     fireball.lockedOn = true;
-    AudioManager::getInstance().playSfx(sfx::kMonsterAttackLockOn);
+    playSfx(sfx::kMonsterAttackLockOn);
     DataManager::getInstance().addToCounter(keys::kFireballsLockedOn, 1);
     addLockOnMarks(*fireball.sprite);
     sendKnight(slot, fireball.sprite->getPosition() + lead);

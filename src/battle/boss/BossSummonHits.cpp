@@ -107,8 +107,7 @@ void BossAI::beginDying() {
 void BossAI::explode(float wait) {
     const auto explosion = bossSprite->add(createExplosion(), bossSprite->getContentSize().center());
     explosion->setScale(0);
-    explosion->run(sequence(delay(wait), easeInOut(scaleTo(0.5f, 2), 3),
-                            AudioManager::getInstance().playSfxWithAction(sfx::kExplosionBig),
+    explosion->run(sequence(delay(wait), easeInOut(scaleTo(0.5f, 2), 3), sfxAction(sfx::kExplosionBig),
                             call([this] { removeAllCallBack(); })));
 }
 

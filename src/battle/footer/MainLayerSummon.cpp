@@ -59,7 +59,7 @@ void MainLayer::shake() {
 void MainLayer::btnCrystalCallBack() {
     const Game& game = Game::getInstance();
     if (game.inputLocked || game.crystalSummonActive) return;
-    AudioManager::getInstance().playSfx(sfx::kCrystalTap);
+    playSfx(sfx::kCrystalTap);
     MainScreen::getInstance()->showCrystalDialog();
 }
 

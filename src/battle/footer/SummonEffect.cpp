@@ -46,7 +46,7 @@ void playBombSound() {
 }
 
 Action soundAfter(float seconds, std::string_view name) {
-    return sequence(delay(seconds), AudioManager::getInstance().playSfxWithAction(name));
+    return sequence(delay(seconds), sfxAction(name));
 }
 
 }  // namespace
@@ -126,7 +126,7 @@ void SummonEffect::strike(Vec2 target) {
     addUnseen(effectPicture(summon::kCasino, "blood01"), {target.x, scythe->getPositionY() - 50}, kSlashZ)
         ->run(sequence(delay(kSlashesAt), fadeIn(0), slashes));
 
-    AudioManager::getInstance().playSfx(sfx::kSummonAttack5A);
+    playSfx(sfx::kSummonAttack5A);
     node_->run(spawn(soundAfter(kScytheAt + kScytheSwing, sfx::kSummonAttack5B),
                      soundAfter(kSlashesAt, sfx::kSummonAttack5C),
                      soundAfter(kSlashesAt + slashes.duration(), sfx::kSummonAttack5D)));

@@ -20,10 +20,6 @@ using shop::View;
 
 namespace {
 
-void play(std::string_view sound) {
-    AudioManager::getInstance().playSfx(sound);
-}
-
 void passLesson(int lesson, int next) {
     if (Game::getInstance().tutorialStatus != lesson) return;
     tutorial::advanceTo(next);
@@ -51,7 +47,7 @@ void PopUpDialogForLayer::show(int newCategory) {
     category = newCategory;
     closing = false;
     priced_.reset();
-    play(sfx::kNormalButton);
+    playSfx(sfx::kNormalButton);
     announceOpen(true);
     rootNode->setVisible(true);
     window_.display(shop::pageOf(category));
@@ -84,7 +80,7 @@ void PopUpDialogForLayer::cancelBtnCallback() {
     // These two lessons end only with the purchase that they teach.
     const int status = Game::getInstance().tutorialStatus;
     if (closing || status == tutorial::kFirstHire || status == tutorial::kFirstRepair) return;
-    play(sfx::kCloseButton);
+    playSfx(sfx::kCloseButton);
     startClosing();
 }
 
@@ -92,7 +88,7 @@ void PopUpDialogForLayer::itemBtnCallback() {
     if (closing) return;
     if (changePriceColor()) {
         window_.shake();
-        play(sfx::kPurchaseFail);
+        playSfx(sfx::kPurchaseFail);
         return;
     }
     switch (const Offer offer = Offer::of(category); offer.goods) {
@@ -105,24 +101,24 @@ void PopUpDialogForLayer::itemBtnCallback() {
 }
 
 void PopUpDialogForLayer::repair(const Offer& offer) {
-    play(sfx::kBaseRecoveryA);
+    playSfx(sfx::kBaseRecoveryA);
     shop::settle(offer);
     passLesson(tutorial::kFirstRepair, tutorial::kRepaired);
-    play(sfx::kNormalButton);
+    playSfx(sfx::kNormalButton);
     startClosing();
     rebuildFloor();
 }
 
 void PopUpDialogForLayer::buyItem(const Offer& offer) {
-    play(sfx::kPurchaseButton);
+    playSfx(sfx::kPurchaseButton);
     shop::settle(offer);
-    play(sfx::kCloseButton);
+    playSfx(sfx::kCloseButton);
     startClosing();
     LayerManager::getInstance()->updateLayerInfo();
 }
 
 void PopUpDialogForLayer::hire(const Offer& offer) {
-    play(sfx::kAddBase);
+    playSfx(sfx::kAddBase);
     shop::settle(offer);
     passLesson(tutorial::kFirstHire, tutorial::kHired);
     window_.display(shop::pageOf(category));
@@ -133,12 +129,12 @@ void PopUpDialogForLayer::hire(const Offer& offer) {
 void PopUpDialogForLayer::rebuildFloor() {
     LayerManager::getInstance()->updateLayerInfo();
     if (Game::getInstance().jobLevel[category] != 1) return;
-    play(sfx::kBaseRecoveryA);
+    playSfx(sfx::kBaseRecoveryA);
     startClosing();
 }
 
 void PopUpDialogForLayer::buyKnight(const Offer& offer) {
-    play(sfx::kAddBase);
+    playSfx(sfx::kAddBase);
     shop::settle(offer);
     window_.display(shop::pageOf(category));
     if (Game::getInstance().defenseLevel == kMaxDefenseLevel) window_.shake();
@@ -146,12 +142,12 @@ void PopUpDialogForLayer::buyKnight(const Offer& offer) {
 
 void PopUpDialogForLayer::upgradeSummon(const Offer& offer) {
     if (offer.level < kMaxSummonLevel) {
-        play(sfx::kBaseRecoveryA);
+        playSfx(sfx::kBaseRecoveryA);
         shop::settle(offer);
         LayerManager::getInstance()->changeCannonByLevel(footerRules::cannonTypeOfLevel(offer.level + 1));
-        play(sfx::kNormalButton);
+        playSfx(sfx::kNormalButton);
     } else {
-        play(sfx::kCloseButton);
+        playSfx(sfx::kCloseButton);
     }
     startClosing();
 }

@@ -23,10 +23,6 @@ constexpr float kPoseSeconds = 0.25f;
 constexpr float kStrikeGap = 50, kChargeGap = 120;
 constexpr float kChargeRise = 150;
 
-Action sound(std::string_view name) {
-    return AudioManager::getInstance().playSfxWithAction(name);
-}
-
 }  // namespace
 
 void SuperHero::move() {
@@ -120,7 +116,7 @@ void SuperHero::lastHitMove() {
 }
 
 void SuperHero::lastHitAction() {
-    AudioManager::getInstance().playSfx(sfx::kHeroFinalCharge);
+    playSfx(sfx::kHeroFinalCharge);
     state = State::finalCharge;
 
     const Action tremble = animate(Animation::numbered("Super Hero/SH_explode_start{:02}.png", 1, 2, 0.1f));
@@ -130,9 +126,9 @@ void SuperHero::lastHitAction() {
         lastHitPending = true;
         showHitCount();
     });
-    const Action cleave = spawn(holdPicture("Super Hero/SH_explode02.png", 0.1f),
-                                moveTo(0.3f, besideBoss(kChargeGap, -kChargeRise)), fadeOut(1),
-                                sound(sfx::kHeroAttackFinal));
+    const Action cleave =
+        spawn(holdPicture("Super Hero/SH_explode02.png", 0.1f), moveTo(0.3f, besideBoss(kChargeGap, -kChargeRise)),
+              fadeOut(1), sfxAction(sfx::kHeroAttackFinal));
     heroSprite->run(sequence(gather, count, easeInOut(cleave, 0.6f), after(0.2f, [this] { resetData(); })));
     createLastHitEffect();
     slideInHitCount();
@@ -141,7 +137,7 @@ void SuperHero::lastHitAction() {
 void SuperHero::createLastHitEffect() {
     Sprite& cut = addEffect(Sprite::create("Super Hero/SH_explode_hit_effect.png"), bossPoint, 0.6f);
     cut.setOpacity(0);
-    cut.run(sequence(delay(1.2f), fadeIn(0), scaleTo(0.5f, 1), fadeOut(0.5f), sound(sfx::kExplosionBig),
+    cut.run(sequence(delay(1.2f), fadeIn(0), scaleTo(0.5f, 1), fadeOut(0.5f), sfxAction(sfx::kExplosionBig),
                      call([this] { state = State::finished; })));
 
     for (int i = 0; i < 3; ++i) {
@@ -150,7 +146,8 @@ void SuperHero::createLastHitEffect() {
         const int row = rng::below(6);
         const float scale = 0.8f + static_cast<float>(rng::below(5)) / 10;
         addEffect(explosion, bossPoint + Vec2(50 * column - 50, 50 * row - 150), 0)
-            .run(sequence(delay(1.7f + 0.1f * i), scaleTo(0.15f, scale), sound(sfx::kExplosionSmall), fadeOut(0.5f)));
+            .run(sequence(delay(1.7f + 0.1f * i), scaleTo(0.15f, scale), sfxAction(sfx::kExplosionSmall),
+                          fadeOut(0.5f)));
     }
 }
 

@@ -43,8 +43,8 @@ Action departure(int kind, float frameTime) {
 
 void playAttackSound() {
     const int kind = summon::currentKind();
-    if (kind == kWaterSpirit) AudioManager::getInstance().playSfx(sfx::kSummonAttack2Start);
-    if (kind == kTitan || kind == kDragon) AudioManager::getInstance().playSfx(sfx::kSummonAttack4Start);
+    if (kind == kWaterSpirit) playSfx(sfx::kSummonAttack2Start);
+    if (kind == kTitan || kind == kDragon) playSfx(sfx::kSummonAttack4Start);
 }
 
 /// 2.6 s of ice cracking faster and faster, cut off by thunder.
@@ -90,7 +90,7 @@ void SummonStage::showDragon() {
     addDragonFigure(climbSeconds);
     addMagicCircle(climbSeconds);
     addDragonTitles();
-    AudioManager::getInstance().playSfx(sfx::kSum6Start);
+    playSfx(sfx::kSum6Start);
 }
 
 void SummonStage::clearDragon() {

@@ -85,7 +85,7 @@ void TitleScene::showAdsRestDialog(int mode) {
 
 void TitleScene::dialogAdsRestCloseBtnCallback() {
     if (!adsRestDialog) return;
-    AudioManager::getInstance().playSfx(sfx::kNormalButton);
+    playSfx(sfx::kNormalButton);
     std::exchange(adsRestDialog, nullptr)->hidePopup();
     if (casinoShowing) AdsManager::getInstance().showLargestBanner();
 }
@@ -122,7 +122,7 @@ void TitleScene::btnFwkCallBack() {
 }
 
 void TitleScene::moreAppsBtnCallback() {
-    AudioManager::getInstance().playSfx(sfx::kButton);
+    playSfx(sfx::kButton);
     openPublishedLink("http://" + LocalizedString("URL_MOREAPP_ANDROID"));
 }
 

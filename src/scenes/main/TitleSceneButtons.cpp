@@ -12,17 +12,9 @@
 
 namespace quorvane {
 
-namespace {
-
-void click() {
-    AudioManager::getInstance().playSfx(sfx::kNormalButton);
-}
-
-}  // namespace
-
 void TitleScene::focusBtnCallback() {
     if (Game::getInstance().inputLocked) return;
-    click();
+    playSfx(sfx::kNormalButton);
     if (boss().isFireEnemy()) {
         gameNode->movetoEmemy();
     } else {
@@ -31,19 +23,19 @@ void TitleScene::focusBtnCallback() {
 }
 
 void TitleScene::moveToBottomBtnCallback() {
-    click();
+    playSfx(sfx::kNormalButton);
     gameNode->moveToBottom();
 }
 
 void TitleScene::moveToTopBtnCallback() {
-    click();
+    playSfx(sfx::kNormalButton);
     gameNode->moveToTop();
 }
 
 void TitleScene::recordBtnCallback() {
     const Game& game = Game::getInstance();
     if (game.inputLocked || game.crystalSummonActive) return;
-    click();
+    playSfx(sfx::kNormalButton);
     recordDialog->show();
 }
 
@@ -72,7 +64,7 @@ void TitleScene::casinoProcess() {
 }
 
 void TitleScene::consinoBtnCallback() {
-    AudioManager::getInstance().playSfx(sfx::kCasinoStart);
+    playSfx(sfx::kCasinoStart);
     AudioManager::getInstance().stopBgm();
     gameNode->hide();
     consinoDialog->show();

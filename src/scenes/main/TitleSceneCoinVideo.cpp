@@ -124,7 +124,7 @@ void TitleScene::showRewardDialog() {
 void TitleScene::btnRewardCallBack() {
     // The button can still be tapped while the dialog shrinks away.
     if (rewardDialog_->isClosed()) return;
-    AudioManager::getInstance().playSfx(sfx::kDialogReward);
+    playSfx(sfx::kDialogReward);
     Game::getInstance().addCoin(saturatingMultiply(promisedReward(), 10));
     Game::getInstance().saveData();
     rewardDialog_->hideWithOutRemove();

@@ -37,7 +37,7 @@ void TitleScene::showDailyReward() {
 void TitleScene::btnDailyReward(int day) {
     Game& game = Game::getInstance();
     if (game.dailyRewardState[day] != loginBonus::kClaimable) return;
-    AudioManager::getInstance().playSfx(sfx::kDialogReward);
+    playSfx(sfx::kDialogReward);
     game.crystals += DAILYREWARD[day];
     game.dailyRewardState[day] = loginBonus::kClaimed;
     game.SaveDailyReward();
@@ -47,7 +47,7 @@ void TitleScene::btnDailyReward(int day) {
 
 void TitleScene::btnHideDailyRewardCallBack() {
     if (dailyRewardDialog->isClosing()) return;
-    AudioManager::getInstance().playSfx(sfx::kNormalButton);
+    playSfx(sfx::kNormalButton);
     dailyRewardDialog->close([this] {
         dailyRewardDialog.reset();
         dailyRewardShowing = false;

@@ -60,7 +60,7 @@ void TitleScene::onGameCenterRankRetrieved(const std::string& /*name*/, std::int
 }
 
 void TitleScene::gameCenterBtnCallback() {
-    AudioManager::getInstance().playSfx(sfx::kButton);
+    playSfx(sfx::kButton);
 }
 
 void TitleScene::achievementBtnCallback() {

@@ -38,7 +38,7 @@ void TitleScene::btnReviewCallBlack() {
 }
 
 void TitleScene::btnReviewCloseCallBack() {
-    AudioManager::getInstance().playSfx(sfx::kNormalButton);
+    playSfx(sfx::kNormalButton);
     hideReviewDialog();
 }
 
@@ -56,12 +56,12 @@ void TitleScene::showAppiraterDialog() {
 }
 
 void TitleScene::rateItBtnCallback() {
-    AudioManager::getInstance().playSfx(sfx::kNormalButton);
+    playSfx(sfx::kNormalButton);
     if (!DataManager::getInstance().loadData(keys::kRateItFinished, false)) Game::getInstance().review();
 }
 
 void TitleScene::cancelRateBtnCallback() {
-    AudioManager::getInstance().playSfx(sfx::kCloseButton);
+    playSfx(sfx::kCloseButton);
     rateUs_->hide();
 }
 

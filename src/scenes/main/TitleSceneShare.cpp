@@ -27,7 +27,7 @@ void TitleScene::reocrdShare() {
 
 void TitleScene::startShare(bool& pending) {
     if (capturing_) return;
-    AudioManager::getInstance().playSfx(sfx::kNormalButton);
+    playSfx(sfx::kNormalButton);
     pending = true;
     saveScreenshot("captureScene.png");
 }

@@ -150,7 +150,7 @@ void TutorialDialog::showHelp(const Page& page) {
 
 void TutorialDialog::nextBtnCallback() {
     AudioManager::getInstance().stopSfx();
-    AudioManager::getInstance().playSfx(sfx::kNormalButton);
+    playSfx(sfx::kNormalButton);
     if (findClose(status)) return;
     completePage();
     changeTutorial(status + 1);

@@ -163,7 +163,7 @@ void EndingScene::showSecDlgCallBack() {
 
 void EndingScene::skipBtnCallback(bool withSound) {
     if (std::exchange(leaving, true)) return;
-    if (withSound) AudioManager::getInstance().playSfx(sfx::kCloseButton);
+    if (withSound) playSfx(sfx::kCloseButton);
     gotoMain();
 }
 

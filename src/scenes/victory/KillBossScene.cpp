@@ -71,13 +71,13 @@ void KillBossScene::endVictoryMusic() {
 
 void KillBossScene::cancelBtnCallback() {
     if (capturing_ || left_) return;
-    AudioManager::getInstance().playSfx(sfx::kCloseButton);
+    playSfx(sfx::kCloseButton);
     gotoMain();
 }
 
 void KillBossScene::captureBtnCallback() {
     if (capturing_ || left_) return;
-    AudioManager::getInstance().playSfx(sfx::kNormalButton);
+    playSfx(sfx::kNormalButton);
     capturing_ = true;
     shareSheet::captureScreen(*this, [this](bool ok, const std::string& path) { saveFileComplete(ok, path); });
 }

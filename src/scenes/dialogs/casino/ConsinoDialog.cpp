@@ -81,20 +81,20 @@ void ConsinoDialog::hide() {
 void ConsinoDialog::popupBtnCallback() {
     if (std::exchange(betPopupOpen, true)) return;
     dialog::popUp(*betPopup_);
-    AudioManager::getInstance().playSfx(sfx::kCasinoChallengeButton);
+    playSfx(sfx::kCasinoChallengeButton);
 }
 
 void ConsinoDialog::closePopupBtnCallback() {
     betPopupOpen = false;
     betPopup_->setVisible(false);
-    AudioManager::getInstance().playSfx(sfx::kCloseButton);
+    playSfx(sfx::kCloseButton);
 }
 
 void ConsinoDialog::placeBet(Bet colour) {
     bet = colour;
     betPopup_->setVisible(false);
     startRoulette();
-    AudioManager::getInstance().playSfx(sfx::kCasinoRedBlackButton);
+    playSfx(sfx::kCasinoRedBlackButton);
 }
 
 void ConsinoDialog::startRoulette() {
@@ -133,7 +133,7 @@ void ConsinoDialog::closeResultBtnCallback() {
 
 void ConsinoDialog::consinoBtnCallback() {
     if (betPopup_->isVisible() || bet != Bet::none) return;
-    AudioManager::getInstance().playSfx(sfx::kCasinoStart);
+    playSfx(sfx::kCasinoStart);
     AudioManager::getInstance().stopBgm();
     menu_->setEnabled(false);
     casinoView->run(after(kDoorSeconds, [this] { goToGameCallback(); }));

@@ -118,7 +118,7 @@ void CrystalDialog::updateDialog() {
 }
 
 void CrystalDialog::btnCloseCallBack() {
-    AudioManager::getInstance().playSfx(sfx::kNormalButton);
+    playSfx(sfx::kNormalButton);
     hide(true);
 }
 
@@ -127,7 +127,7 @@ void CrystalDialog::btnSummonCallBack() {
     if (game.crystals < getSummonPrice()) return;
     game.crystals -= getSummonPrice();
     DataManager::getInstance().saveData(keys::kCrystals, game.crystals);
-    AudioManager::getInstance().playSfx(sfx::kSummonChargeComplete);
+    playSfx(sfx::kSummonChargeComplete);
     game.crystalSummonActive = true;
     LayerManager::getInstance()->summonSPAttack();
     game.inputLocked = true;

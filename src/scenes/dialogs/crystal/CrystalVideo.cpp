@@ -110,7 +110,7 @@ void CrystalDialog::grantReward() {
 
 void CrystalDialog::btnRewardCallBack() {
     if (rewardDialog_.isClosed()) return;
-    AudioManager::getInstance().playSfx(sfx::kDialogReward);
+    playSfx(sfx::kDialogReward);
     payCrystals();
     updateDialog();
     rewardDialog_.hideWithOutRemove();

@@ -99,7 +99,7 @@ void RecordDialog::UpdateAchButton(int id) {
 }
 
 void RecordDialog::btnAchCallBack(int id) {
-    AudioManager::getInstance().playSfx(sfx::kDialogReward);
+    playSfx(sfx::kDialogReward);
     Game& game = Game::getInstance();
     game.crystals += ACH_REWARD[id];
     AchManager::getInstance().setGotAchReward(id);

@@ -114,7 +114,7 @@ bool RecordDialog::isShowingBossDefeated() const {
 }
 
 void RecordDialog::showBoss(int type) {
-    AudioManager::getInstance().playSfx(sfx::kNormalButton);
+    playSfx(sfx::kNormalButton);
     showingBossType = type;
     const int index = type - 1;
     const bool defeated = isShowingBossDefeated();

@@ -36,10 +36,6 @@ std::string tabPicture(int tab, bool selected) {
     return localised(fmt::format("UI/btn_tab_{}_{}.png", kNames[tab], selected ? "on" : "off"));
 }
 
-void click() {
-    AudioManager::getInstance().playSfx(sfx::kNormalButton);
-}
-
 }  // namespace
 
 void RecordDialog::init() {
@@ -130,19 +126,19 @@ void RecordDialog::update() {
 
 void RecordDialog::cancelBtnCallback() {
     if (std::exchange(closed_, true)) return;
-    AudioManager::getInstance().playSfx(sfx::kCloseButton);
+    playSfx(sfx::kCloseButton);
     content_->stopAllActions();
     content_->run(sequence(dialog::swellTo(0), call([this] { hide(); })));
 }
 
 void RecordDialog::twitterBtnCallback() {
     if (closed_) return;
-    click();
+    playSfx(sfx::kNormalButton);
     TitleScene::getInstance()->reocrdShare();
 }
 
 void RecordDialog::recordBtnCallback() {
-    click();
+    playSfx(sfx::kNormalButton);
     selectTab(kRecordTab);
 }
 
@@ -156,14 +152,14 @@ void RecordDialog::bossBtnBtnCallback(int type) {
 }
 
 void RecordDialog::achBatchBtnCallback() {
-    click();
+    playSfx(sfx::kNormalButton);
     selectTab(kAchievementTab);
     AchManager::getInstance().clearUnlockedNew();
     newBadge_->setVisible(false);
 }
 
 void RecordDialog::changeBatchBtnCallback() {
-    click();
+    playSfx(sfx::kNormalButton);
     const bool wasOnRecord = pages_[kRecordTab]->isVisible();
     pages_[kRecordTab]->setVisible(!wasOnRecord);
     pages_[kMonsterTab]->setVisible(wasOnRecord);
