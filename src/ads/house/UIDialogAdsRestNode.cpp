@@ -6,6 +6,7 @@
 #include "app/DataManager.h"
 #include "app/Game.h"
 #include "app/StoreKeys.h"
+#include "app/widgets/DialogParts.h"
 #include "engine/action/Actions.h"
 #include "engine/net/Url.h"
 #include "engine/ui/Button.h"
@@ -44,7 +45,7 @@ void UIDialogAdsRestNode::setup(std::function<void()> onClose) {
 
 void UIDialogAdsRestNode::addCloseButton(const Node& frame) {
     const Vec2 place = (frame.getContentSize().center() - kCloseButtonInset) * kFrameScale;
-    contentNode->add(Button::create("UI/btn_close.png", "UI/btn_close.png"), place, kCloseButtonZ)
+    contentNode->add(Button::create(dialog::kClosePicture, dialog::kClosePicture), place, kCloseButtonZ)
         ->addClickEventListener([this] { closeBtnCallback(); });
 }
 

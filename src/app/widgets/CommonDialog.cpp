@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/Game.h"
+#include "app/widgets/DialogParts.h"
 #include "engine/action/Actions.h"
 #include "engine/ui/Menu.h"
 
@@ -17,7 +18,6 @@ constexpr int kContentZ = 1, kCloseButtonZ = 4;
 constexpr float kScaleSeconds = 0.3f;
 constexpr float kCloseActionDelay = 0.4f;
 constexpr float kDefaultClosePause = 0.1f;
-constexpr float kCloseButtonInset = 15;
 
 }  // namespace
 
@@ -74,14 +74,9 @@ void CommonDialog::btnCloseCallBack() {
 }
 
 void CommonDialog::addBlackout() {
-    constexpr const char* kPicture = "UI/bg_blackout.png";
-    blackout = MenuItemImage::create(kPicture, kPicture, [this] { btnEmptyCallBack(); });
-    blackout->setPosition(Game::SCREEN_CENTER);
-    // A tablet or a very tall phone is larger than the picture, and taps would slip past its edges.
-    if (const Size size = blackout->getContentSize(); size.width > 0 && size.height > 0) {
-        blackout->setScale(std::max(1.0f, Game::SCREEN_SIZE.width / size.width),
-                           std::max(1.0f, Game::SCREEN_SIZE.height / size.height));
-    }
+    blackout = dialog::button(
+        Game::SCREEN_CENTER, [this] { btnEmptyCallBack(); }, dialog::kBlackoutPicture);
+    dialog::coverScreen(*blackout);
     root->add(Menu::create({blackout}), kBlackoutZ);
 }
 
@@ -90,10 +85,7 @@ void CommonDialog::addFrame(const Handle<Node>& content) {
     content->setAnchorPoint(anchors::center);
     frame->add(content, frame->getContentSize().center(), kContentZ);
 
-    constexpr const char* kPicture = "UI/btn_close.png";
-    const auto closeButton = MenuItemImage::create(kPicture, kPicture, [this] { btnCloseCallBack(); });
-    closeButton->setPosition({frame->width() - kCloseButtonInset, frame->height()});
-    frame->add(Menu::create({closeButton}), kCloseButtonZ);
+    frame->add(Menu::create({dialog::closeButtonOn(*frame, [this] { btnCloseCallBack(); })}), kCloseButtonZ);
 }
 
 void CommonDialog::open(bool animated) {

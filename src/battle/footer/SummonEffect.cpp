@@ -5,6 +5,7 @@
 #include "app/AudioManager.h"
 #include "app/Game.h"
 #include "app/SoundNames.h"
+#include "app/widgets/DialogParts.h"
 #include "battle/SummonKind.h"
 #include "battle/footer/FooterRules.h"
 #include "engine/action/Actions.h"
@@ -77,7 +78,7 @@ Handle<Sprite> SummonEffect::addUnseen(const std::string& path, Vec2 position, i
 }
 
 void SummonEffect::darken() {
-    addUnseen("UI/bg_blackout.png", Game::SCREEN_CENTER, kShadeZ)
+    addUnseen(dialog::kBlackoutPicture, Game::SCREEN_CENTER, kShadeZ)
         ->run(sequence(fadeIn(0.2f), delay(0.5f), fadeOut(0.2f)));
 }
 

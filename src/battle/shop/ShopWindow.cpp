@@ -1,6 +1,7 @@
 #include "battle/shop/ShopWindow.h"
 
 #include "app/Game.h"
+#include "app/widgets/DialogParts.h"
 #include "engine/action/Actions.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Menu.h"
@@ -19,10 +20,6 @@ constexpr int kRowsBesidePicture = 2;
 enum Layering { kFrameZ, kTextZ, kPriceZ, kPictureZ, kButtonsZ };
 enum ActionTag { kZoom = 1, kShake };
 
-Action zoomTo(float scale) {
-    return easeInOut(scaleTo(0.5f, scale), 3);
-}
-
 void showPicture(Sprite& sprite, const std::string& path, Vec2 position) {
     sprite.setVisible(!path.empty());
     if (!path.empty()) sprite.setPicture(path);
@@ -32,7 +29,7 @@ void showPicture(Sprite& sprite, const std::string& path, Vec2 position) {
 }  // namespace
 
 void ShopWindow::build(Node& parent, Callback onPurchase, Callback onClose) {
-    parent.add(Sprite::create("UI/bg_blackout.png"), Game::SCREEN_CENTER);
+    parent.add(Sprite::create(dialog::kBlackoutPicture), Game::SCREEN_CENTER);
     windowNode = parent.add(Node::create(), Game::SCREEN_CENTER, 1);
 
     windowSprite = windowNode->add(Sprite::create(shop::Page().window), kFrameZ);
@@ -71,8 +68,7 @@ void ShopWindow::addTexts() {
 void ShopWindow::addButtons(Callback onPurchase, Callback onClose) {
     const Rect frame = windowSprite->getBoundingBox();
 
-    const auto closeButton = MenuItemImage::create("UI/btn_close.png", "UI/btn_close.png", std::move(onClose));
-    closeButton->setPosition({frame.right() - 15, frame.top()});
+    const auto closeButton = dialog::closeButtonBeside(*windowSprite, std::move(onClose));
 
     purchaseButton = MenuItemImage::create(localised("UI/btn_purchase.png"), "", std::move(onPurchase));
     purchaseButton->setPositionY(frame.bottom() + purchaseButton->height() / 2 + 20);
@@ -116,12 +112,12 @@ void ShopWindow::setAffordable(bool affordable) {
 void ShopWindow::zoomIn() {
     stop();
     windowNode->setScale(0);
-    windowNode->run(zoomTo(1), kZoom);
+    windowNode->run(dialog::swellTo(1), kZoom);
 }
 
 void ShopWindow::zoomOut(Callback done) {
     windowNode->stopActions(kZoom);
-    windowNode->run(sequence(zoomTo(0), call(std::move(done))), kZoom);
+    windowNode->run(sequence(dialog::swellTo(0), call(std::move(done))), kZoom);
 }
 
 void ShopWindow::shake() {

@@ -2,6 +2,7 @@
 
 #include "app/AudioManager.h"
 #include "app/Game.h"
+#include "app/widgets/DialogParts.h"
 #include "battle/special/SpecialUnitManager.h"
 #include "engine/action/Actions.h"
 #include "engine/scene/Sprite.h"
@@ -34,7 +35,7 @@ void SpecialUnitOpening::superHero(int kind) {
     AudioManager& audio = AudioManager::getInstance();
     audio.stopAll();
 
-    addUnseen("UI/bg_blackout.png", 0).run(fadeIn(0.5f));
+    addUnseen(dialog::kBlackoutPicture, 0).run(fadeIn(0.5f));
     const Action drawSword = animate(Animation::numbered("Super Hero/SH_cutin{:02}.png", 1, 4, 0.1f));
     addUnseen("Super Hero/SH_cutin01.png", 1).run(sequence(delay(0.5f), fadeIn(0), drawSword, delay(1), fadeOut(0)));
     addUnseen("UI/bg_white_out.png", 3).run(sequence(delay(1.5f), fadeIn(0.5f), delay(0.2f), fadeOut(0.5f)));

@@ -3,6 +3,7 @@
 #include "app/AudioManager.h"
 #include "app/Game.h"
 #include "app/SoundNames.h"
+#include "app/widgets/DialogParts.h"
 #include "battle/special/SuperHero.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Random.h"
@@ -104,7 +105,7 @@ void SuperHero::lastHitMove() {
     tapSign->setVisible(false);
 
     const Vec2 center{Game::SCREEN_CENTER.x, tower::court(Game::getInstance().enabledFloors) - 150};
-    blackout = effectLayer->add(Sprite::create("UI/bg_blackout.png"), center);
+    blackout = effectLayer->add(Sprite::create(dialog::kBlackoutPicture), center);
     blackout->setOpacity(0);
     blackout->run(sequence(fadeTo(0.5f, 127), delay(2.5f), fadeOut(0.5f)));
 

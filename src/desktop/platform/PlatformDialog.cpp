@@ -4,6 +4,7 @@
 
 #include "app/Fonts.h"
 #include "app/LocaleManager.h"
+#include "app/widgets/DialogParts.h"
 #include "engine/action/Actions.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
@@ -57,7 +58,7 @@ void PlatformDialog::show(const Content& content) {
 PlatformDialog::PlatformDialog(const Content& content) : isNotice_(content.choices.empty()) {
     setContentSize(Director::getInstance().getVisibleSize());
     setTouchMode(TouchMode::swallow);
-    add(Sprite::create("UI/bg_blackout.png"), getContentSize().center())->setContentSize(getContentSize());
+    add(Sprite::create(dialog::kBlackoutPicture), getContentSize().center())->setContentSize(getContentSize());
 
     window_ = Node::create();
     depth_ = kMargin;

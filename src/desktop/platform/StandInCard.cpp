@@ -3,6 +3,7 @@
 #include "app/Fonts.h"
 #include "app/LocaleManager.h"
 #include "app/TextFormat.h"
+#include "app/widgets/DialogParts.h"
 #include "engine/action/Actions.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
@@ -23,13 +24,13 @@ constexpr Color kGold{255, 222, 120}, kPale{184, 196, 224};
 StandInCard::StandInCard(const Content& content, std::function<void(bool)> onEnd) : onEnd_(std::move(onEnd)) {
     setContentSize(Director::getInstance().getVisibleSize());
     setTouchMode(TouchMode::swallow);
-    add(Sprite::create("UI/bg_blackout.png"), getContentSize().center())->setContentSize(getContentSize());
+    add(Sprite::create(dialog::kBlackoutPicture), getContentSize().center())->setContentSize(getContentSize());
 
     const auto panel = add(Sprite::create("desktop/panel.png"), getContentSize().center());
     addTexts(*panel, content);
     const auto crystal = panel->add(Sprite::create("UI/Crystal/crystal_01.png"), {panel->width() / 2, 256});
     crystal->run(repeatForever(sequence(easeSineInOut(moveBy(0.8f, {0, 8})), easeSineInOut(moveBy(0.8f, {0, -8})))));
-    panel->add(Button::create("UI/btn_close.png"), {panel->width() - 15, panel->height()})
+    panel->add(Button::create(dialog::kClosePicture), {panel->width() - 15, panel->height()})
         ->addClickEventListener([this] { end(/*seenToTheEnd=*/false); });
 
     panel->setScale(0.9f);

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/Game.h"
+#include "app/widgets/DialogParts.h"
 #include "engine/action/Actions.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
@@ -14,9 +15,6 @@ using namespace engine;
 namespace {
 
 constexpr float kMoveSeconds = 0.3f;
-constexpr float kCloseButtonInset = 15;
-constexpr const char* kBlackout = "UI/bg_blackout.png";
-constexpr const char* kClose = "UI/btn_close.png";
 
 Vec2 aboveTheScreen() {
     return {Game::SCREEN_CENTER.x, Game::SCREEN_SAFE_TOP + 500};
@@ -26,14 +24,12 @@ Vec2 aboveTheScreen() {
 
 ModalDialog::ModalDialog(Node& scene, int z, std::string_view framePicture, std::function<void()> onClose)
     : root_(scene.add(Node::create(), z)) {
-    const auto blackout = root_->add(Button::create(kBlackout, kBlackout), Game::SCREEN_CENTER);
-    // A tablet is wider than the picture.
-    blackout->setScale(std::max(1.0f, Game::SCREEN_SIZE.width / blackout->width()),
-                       std::max(1.0f, Game::SCREEN_SIZE.height / blackout->height()));
+    using dialog::kBlackoutPicture, dialog::kClosePicture;
+    dialog::coverScreen(*root_->add(Button::create(kBlackoutPicture, kBlackoutPicture), Game::SCREEN_CENTER));
 
     frame_ = root_->add(Sprite::create(framePicture), Game::SCREEN_CENTER);
-    frame_->add(Button::create(kClose, kClose), {frame_->width() - kCloseButtonInset, frame_->height()}, 2)
-        ->addClickEventListener(std::move(onClose));
+    const Vec2 corner = dialog::closeButtonPlace({frame_->width(), frame_->height()});
+    frame_->add(Button::create(kClosePicture, kClosePicture), corner, 2)->addClickEventListener(std::move(onClose));
 }
 
 ModalDialog::~ModalDialog() {

@@ -2,6 +2,7 @@
 
 #include "app/Game.h"
 #include "app/LocaleManager.h"
+#include "app/widgets/DialogParts.h"
 #include "engine/action/Actions.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Menu.h"
@@ -17,14 +18,14 @@ namespace {
 constexpr int kPleaLines = 6;
 constexpr float kFontSize = 22, kLinePitch = 25;
 constexpr Size kLineBox{540, 400};
-constexpr float kOpenDelay = 0.2f, kScaleSeconds = 0.5f, kScaleRate = 3;
+constexpr float kOpenDelay = 0.2f;
 constexpr int kContentZ = 1, kButtonsZ = 500;
 
 }  // namespace
 
 RateUsPanel::RateUsPanel(TitleScene& scene) : rateUsRoot(scene.add(Node::create(), mainZ::kDialogs)) {
     rateUsRoot->setVisible(false);
-    rateUsRoot->add(Sprite::create("UI/bg_blackout.png"), Game::SCREEN_CENTER);
+    rateUsRoot->add(Sprite::create(dialog::kBlackoutPicture), Game::SCREEN_CENTER);
     rateUsPanel = rateUsRoot->add(Node::create(), Game::SCREEN_CENTER);
     const auto window = rateUsPanel->add(Sprite::create("UI/menu_rate_us.png"));
     addPlea();
@@ -52,7 +53,7 @@ void RateUsPanel::addButtons(TitleScene& scene, Size window) {
     const auto review = MenuItemImage::create(localised("UI/btn_review.png"), localised("UI/btn_review_press.png"),
                                               [&scene] { scene.rateItBtnCallback(); });
     review->setPosition({0, -140});
-    const auto close = MenuItemImage::create("UI/btn_close.png", {}, [&scene] { scene.cancelRateBtnCallback(); });
+    const auto close = dialog::closeButton({}, [&scene] { scene.cancelRateBtnCallback(); });
     close->setPosition({window.width / 2 - close->width(), window.height / 2});
     rateUsPanel->add(Menu::create({review, close}), kButtonsZ);
 }
@@ -60,12 +61,14 @@ void RateUsPanel::addButtons(TitleScene& scene, Size window) {
 void RateUsPanel::show() {
     rateUsRoot->setVisible(true);
     rateUsPanel->setScale(0);
-    rateUsPanel->run(sequence(delay(kOpenDelay), easeInOut(scaleTo(kScaleSeconds, 1), kScaleRate)));
+    rateUsPanel->run(sequence(delay(kOpenDelay), dialog::swellTo(1)));
 }
 
 void RateUsPanel::hide() {
-    rateUsPanel->run(easeInOut(scaleTo(kScaleSeconds, 0), kScaleRate));
-    rateUsRoot->run(sequence(delay(kScaleSeconds), disappear(), call([] { Game::getInstance().inputLocked = false; })));
+    const Action shrink = dialog::swellTo(0);
+    rateUsPanel->run(shrink);
+    rateUsRoot->run(
+        sequence(delay(shrink.duration()), disappear(), call([] { Game::getInstance().inputLocked = false; })));
 }
 
 }  // namespace quorvane

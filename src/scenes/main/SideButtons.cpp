@@ -1,6 +1,7 @@
 #include "scenes/main/SideButtons.h"
 
 #include "app/Game.h"
+#include "app/widgets/DialogParts.h"
 #include "engine/action/Actions.h"
 #include "engine/ui/Menu.h"
 #include "scenes/main/TitleScene.h"
@@ -17,10 +18,8 @@ Handle<MenuItemImage> makeButton(const std::string& name, MenuItemImage::Callbac
 }
 
 Handle<Sprite> makeBadge(std::string_view picture) {
-    auto badge = Sprite::create(picture);
-    badge->setAnchorPoint(anchors::bottomLeft);
+    auto badge = dialog::badge(picture);
     badge->setVisible(false);
-    badge->run(repeatForever(sequence(scaleTo(0.5f, 0.8f), scaleTo(0.5f, 1))));
     return badge;
 }
 

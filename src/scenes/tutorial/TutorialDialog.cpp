@@ -7,6 +7,7 @@
 #include "app/LocaleManager.h"
 #include "app/SoundNames.h"
 #include "app/Tutorial.h"
+#include "app/widgets/DialogParts.h"
 #include "engine/action/Actions.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Menu.h"
@@ -42,9 +43,8 @@ void TutorialDialog::init() {
     descInfo();
 
     const Vec2 centre = Game::SCREEN_CENTER + Vec2(kRootShift, 0);
-    const auto blackout =
-        MenuItemImage::create("UI/bg_blackout.png", "UI/bg_blackout.png", [this] { nextBtnCallback(); });
-    blackout->setPosition(centre);
+    const auto blackout = dialog::button(
+        centre, [this] { nextBtnCallback(); }, dialog::kBlackoutPicture);
     tapMenu = root->add(Menu::create({blackout}));
 
     root->add(Sprite::create("UI/assistant/bg_assistant.png"), {Game::SCREEN_CENTER.x, 0}, kBackdropZ)

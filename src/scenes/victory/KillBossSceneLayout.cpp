@@ -1,5 +1,6 @@
 #include "app/Game.h"
 #include "app/LocaleManager.h"
+#include "app/widgets/DialogParts.h"
 #include "engine/action/Actions.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Menu.h"
@@ -37,8 +38,7 @@ void KillBossScene::initScene() {
     addButtons(*window);
     addRows(*window);
 
-    panel->setScale(0);
-    panel->run(easeInOut(scaleTo(0.5f, 1), 3));
+    dialog::popUp(*panel);
 }
 
 void KillBossScene::addHeading(Node& window) {
@@ -51,18 +51,15 @@ void KillBossScene::addHeading(Node& window) {
 }
 
 void KillBossScene::addButtons(Node& window) {
-    const auto close = MenuItemImage::create("UI/btn_close.png", {}, [this] { cancelBtnCallback(); });
-    close->setPosition({window.width() - 15, window.height()});
+    const auto close = dialog::closeButtonOn(window, [this] { cancelBtnCallback(); });
 
     const auto share = MenuItemImage::create(localised("UI/btn_share_win.png"), localised("UI/btn_share_win_press.png"),
                                              [this] { captureBtnCallback(); });
     share->setPosition({window.width() / 2, share->height() / 2 + 20});
     window.add(Menu::create({close, share}));
 
-    const auto badge = window.add(Sprite::create("UI/btn_crear_bonus_jp.png"));
-    badge->setAnchorPoint(anchors::bottomLeft);
+    const auto badge = window.add(dialog::badge("UI/btn_crear_bonus_jp.png"));
     badge->setPosition(share->getPosition() + Vec2((share->width() - badge->width()) / 2 - 10, 0));
-    badge->run(repeatForever(sequence(scaleTo(0.5f, 0.8f), scaleTo(0.5f, 1))));
 }
 
 void KillBossScene::addRows(Node& window) {

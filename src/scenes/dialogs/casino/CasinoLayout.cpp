@@ -2,10 +2,10 @@
 
 #include "app/Game.h"
 #include "app/LocaleManager.h"
+#include "app/widgets/DialogParts.h"
 #include "engine/action/Actions.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Menu.h"
-#include "scenes/dialogs/DialogParts.h"
 #include "scenes/dialogs/casino/ConsinoDialog.h"
 
 namespace quorvane {
@@ -42,11 +42,6 @@ Handle<Label> addLine(Node& popup, const std::string& text, float size, float wi
     auto line = popup.add(Label::create(text, Game::getInstance().boldFont, size, {width, 26}), start, kPopupTextZ);
     line->setAnchorPoint(anchors::left);
     return line;
-}
-
-Handle<MenuItemImage> closeButtonOf(const Node& frame, std::function<void()> onTap) {
-    const Rect box = frame.getBoundingBox();
-    return dialog::closeButton(dialog::closeButtonPlace({box.right(), box.top()}), std::move(onTap));
 }
 
 Handle<MenuItemImage> letteredButton(std::string_view name, Vec2 position, std::function<void()> onTap) {
@@ -115,7 +110,7 @@ void ConsinoDialog::popUpdialoginit() {
     addLine(*betPopup_, LocalizedString("TEXT_CASINO_DESC_1"), 24, 620, {-260, frame->height() / 2 - 90});
     addLine(*betPopup_, LocalizedString("TEXT_CASINO_DESC_2"), 24, 620, {-260, frame->height() / 2 - 120});
     const float buttonsY = frame->getPositionY() - 120;
-    betPopup_->add(Menu::create({closeButtonOf(*frame, [this] { closePopupBtnCallback(); }),
+    betPopup_->add(Menu::create({dialog::closeButtonBeside(*frame, [this] { closePopupBtnCallback(); }),
                                  letteredButton("red", {-120, buttonsY}, [this] { redBtnCallback(); }),
                                  letteredButton("black", {120, buttonsY}, [this] { blackBtnCallback(); })}),
                    kPopupMenuZ);
@@ -131,7 +126,8 @@ void ConsinoDialog::resultDialoginit() {
     }
     resultPicture_ = resultPopup_->add(Sprite::create("casino/menu_summon_05.png"));
     resultPicture_->setPositionY(resultPicture_->height() / 2 - 100);
-    resultPopup_->add(Menu::create({closeButtonOf(*resultFrame_, [this] { closeResultBtnCallback(); })}), kPopupMenuZ);
+    resultPopup_->add(Menu::create({dialog::closeButtonBeside(*resultFrame_, [this] { closeResultBtnCallback(); })}),
+                      kPopupMenuZ);
 }
 
 void ConsinoDialog::dressResult(bool lost) {

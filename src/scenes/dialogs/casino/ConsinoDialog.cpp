@@ -9,11 +9,11 @@
 #include "app/MainScreen.h"
 #include "app/SoundNames.h"
 #include "app/StoreKeys.h"
+#include "app/widgets/DialogParts.h"
 #include "battle/SummonKind.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Random.h"
 #include "engine/ui/Menu.h"
-#include "scenes/dialogs/DialogParts.h"
 
 namespace quorvane {
 

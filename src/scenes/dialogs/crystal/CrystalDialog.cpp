@@ -9,11 +9,11 @@
 #include "app/SoundNames.h"
 #include "app/StoreKeys.h"
 #include "app/TextFormat.h"
+#include "app/widgets/DialogParts.h"
 #include "battle/LayerManager.h"
 #include "engine/action/Actions.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Menu.h"
-#include "scenes/dialogs/DialogParts.h"
 
 namespace quorvane {
 
@@ -67,8 +67,7 @@ void CrystalDialog::setup() {
     const auto panel = Sprite::create(localised("UI/Crystal/popup_summon_06.png"));
     widgets_.panel = root->add(panel, Game::SCREEN_CENTER + Vec2{0, -30}, kPanelZ);
     panel->add(Sprite::create("summon/summon_06_06.png"), {panel->width() / 2, panel->height() - 100}, kDragonZ);
-    const Vec2 closePlace = dialog::closeButtonPlace({panel->width(), panel->height()});
-    panel->add(Menu::create({dialog::closeButton(closePlace, [this] { btnCloseCallBack(); })}), kCloseButtonZ);
+    panel->add(Menu::create({dialog::closeButtonOn(*panel, [this] { btnCloseCallBack(); })}), kCloseButtonZ);
     widgets_.buttons = panel->add(Menu::create(), kContentZ);
     addSummonOffer();
     addVideoOffer();

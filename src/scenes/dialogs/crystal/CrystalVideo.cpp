@@ -9,10 +9,10 @@
 #include "app/LocaleManager.h"
 #include "app/SoundNames.h"
 #include "app/StoreKeys.h"
+#include "app/widgets/DialogParts.h"
 #include "engine/base/Clock.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Menu.h"
-#include "scenes/dialogs/DialogParts.h"
 #include "scenes/dialogs/crystal/CrystalDialog.h"
 
 namespace quorvane {

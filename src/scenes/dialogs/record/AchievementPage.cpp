@@ -5,11 +5,11 @@
 #include "app/ContentTables.h"
 #include "app/Game.h"
 #include "app/SoundNames.h"
+#include "app/widgets/DialogParts.h"
 #include "app/widgets/PagedScrollView.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
-#include "scenes/dialogs/DialogParts.h"
 #include "scenes/dialogs/record/RecordDialog.h"
 
 namespace quorvane {

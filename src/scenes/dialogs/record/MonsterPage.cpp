@@ -5,12 +5,12 @@
 #include "app/Game.h"
 #include "app/LocaleManager.h"
 #include "app/SoundNames.h"
+#include "app/widgets/DialogParts.h"
 #include "app/widgets/PagedScrollView.h"
 #include "battle/boss/BossRules.h"
 #include "engine/action/Actions.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Menu.h"
-#include "scenes/dialogs/DialogParts.h"
 #include "scenes/dialogs/record/RecordDialog.h"
 #include "scenes/dialogs/record/RecordRules.h"
 

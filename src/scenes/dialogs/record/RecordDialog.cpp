@@ -10,10 +10,10 @@
 #include "app/Game.h"
 #include "app/SoundNames.h"
 #include "app/StoreKeys.h"
+#include "app/widgets/DialogParts.h"
 #include "engine/action/Actions.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Menu.h"
-#include "scenes/dialogs/DialogParts.h"
 #include "scenes/main/TitleScene.h"
 
 namespace quorvane {
@@ -88,10 +88,8 @@ void RecordDialog::addTabs(Menu& menu, Vec2 corner) {
         corner.x += item->width();
     }
     Node& last = *tabs_[kAchievementTab];
-    newBadge_ = last.add(Sprite::create("UI/new.png"), {last.width() - 35, last.height() - 20}, 1);
-    newBadge_->setAnchorPoint(anchors::bottomLeft);
+    newBadge_ = last.add(dialog::badge("UI/new.png"), {last.width() - 35, last.height() - 20}, 1);
     newBadge_->setVisible(false);
-    newBadge_->run(repeatForever(sequence(scaleTo(0.5f, 0.8f), scaleTo(0.5f, 1))));
 }
 
 void RecordDialog::show() {

@@ -6,11 +6,11 @@
 #include "app/Game.h"
 #include "app/LocaleManager.h"
 #include "app/StoreKeys.h"
+#include "app/widgets/DialogParts.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Saturate.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Menu.h"
-#include "scenes/dialogs/DialogParts.h"
 #include "scenes/dialogs/record/RecordDialog.h"
 #include "scenes/dialogs/record/RecordRules.h"
 
