@@ -22,7 +22,11 @@ inline constexpr int kShotDown = 17;
 /// The last page has closed.
 inline constexpr int kFarewell = 24;
 
-/// The value of `Game::tutorialHintStep` once the player has done what the finger showed.
+// The values of `Game::tutorialHintStep` while the finger waits at a control. The floor's controls answer with the
+// next number, which sends the finger on.
+inline constexpr int kPointingAtAltar = 1, kPointingAtFireball = 1;
+inline constexpr int kPointingAtTab = 2, kPointingAtAddButton = 4, kPointingAtPlate = 2;
+/// The player has done what the finger showed.
 inline constexpr int kHintDone = 7;
 
 /// Moves to the status and stores it.

@@ -9,13 +9,18 @@ namespace quorvane::battleRules {
 
 using namespace engine;
 
+std::int64_t powerPerSecond(std::int64_t power, int morale) {
+    return saturatingMultiply(power, morale) / 100;
+}
+
 std::int64_t damagePerTick(std::int64_t power, int morale) {
     const int tens = morale / 10;
     return saturate(static_cast<float>(tens) / 10 * static_cast<float>(power));
 }
 
 std::int64_t incomePerTick(std::int64_t power, int morale) {
-    return saturatingMultiply(power, morale) / 100;
+    // A tenth of a second, counted in tenths.
+    return powerPerSecond(power, morale);
 }
 
 float footerSpawnPeriod(std::int64_t power, int openFloors) {

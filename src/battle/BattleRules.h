@@ -8,6 +8,8 @@ namespace quorvane::battleRules {
 /// Damage and income both come in ticks of this many seconds.
 inline constexpr float kTickSeconds = 0.1f;
 
+/// In shown units: the power as morale scales it.
+std::int64_t powerPerSecond(std::int64_t power, int morale);
 /// Morale counts in whole tens here.
 std::int64_t damagePerTick(std::int64_t power, int morale);
 std::int64_t incomePerTick(std::int64_t power, int morale);

@@ -8,6 +8,7 @@
 #include "engine/base/Random.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/ScrollView.h"
+#include "floors/Tower.h"
 
 namespace quorvane {
 
@@ -55,7 +56,7 @@ void RewardParticles::scatterCoins(Vec2 point) {
 }
 
 void RewardParticles::burstAfterSummon(Vec2 boss, float bossHeight) {
-    const float wait = static_cast<float>(Game::getInstance().enabledFloors - 1) * 0.05f + 1.4f;
+    const float wait = tower::climbSeconds(Game::getInstance().enabledFloors) + 1.4f;
     burst({boss, bossHeight, true, wait, 0.01f, 0.6f});
 }
 

@@ -7,14 +7,6 @@ namespace quorvane {
 
 using namespace engine;
 
-namespace {
-
-// The steps of the tutorial's finger at which it waits for the first floor. Each is followed by the next number.
-constexpr int kPointingAtTab = 2, kPointingAtAddButton = 4;
-constexpr int kPointingAtPlate = 2;
-
-}  // namespace
-
 void Floor::setEnableMenu(bool close) {
     touchEnabled = false;
     if (!isHeldOpenByTutorial()) drawer_->slide(close, [this] { enableMenuFinishCallback(); });
@@ -22,7 +14,7 @@ void Floor::setEnableMenu(bool close) {
 
 void Floor::enableMenuFinishCallback() {
     int& hintStep = Game::getInstance().tutorialHintStep;
-    if (isTutorialFloor() && hintStep == kPointingAtTab) ++hintStep;
+    if (isTutorialFloor() && hintStep == tutorial::kPointingAtTab) ++hintStep;
     touchEnabled = true;
 }
 
@@ -67,8 +59,10 @@ bool Floor::isHeldOpenByTutorial() const {
 /// Moves the finger on if it was pointing at this floor's way into the shop.
 bool Floor::followsTutorialFinger() {
     Game& game = Game::getInstance();
-    const bool repairing = game.tutorialStatus == tutorial::kFirstRepair && game.tutorialHintStep == kPointingAtPlate;
-    const bool hiring = game.tutorialStatus == tutorial::kFirstHire && game.tutorialHintStep == kPointingAtAddButton;
+    const bool repairing =
+        game.tutorialStatus == tutorial::kFirstRepair && game.tutorialHintStep == tutorial::kPointingAtPlate;
+    const bool hiring =
+        game.tutorialStatus == tutorial::kFirstHire && game.tutorialHintStep == tutorial::kPointingAtAddButton;
     if (!isTutorialFloor() || !(repairing || hiring)) return false;
     ++game.tutorialHintStep;
     return true;

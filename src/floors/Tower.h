@@ -30,6 +30,11 @@ constexpr int court(int openFloors) {
     return openFloors * kFloorHeight + 805;
 }
 
+/// How long the view takes from the altar to the boss.
+constexpr float climbSeconds(int openFloors) {
+    return static_cast<float>(openFloors - 1) * 0.05f;
+}
+
 /// Whether a point of the screen lies strictly within `reach` of a point of the field scrolled by `offsetY`.
 bool isWithinReach(engine::Vec2 screenPoint, engine::Vec2 fieldPoint, engine::Size reach, float offsetY);
 /// Half the node's size and a margin for the finger, in whole points.

@@ -3,18 +3,18 @@
 #include "app/AudioManager.h"
 #include "app/Game.h"
 #include "app/SoundNames.h"
+#include "battle/boss/BossTypes.h"
 
 namespace quorvane {
 
 namespace {
-constexpr int kDarkLord = 10, kLastDarkLord = 15;
 constexpr float kFadeInSeconds = 1;
 }  // namespace
 
 std::string_view stageMusicFor(int bossType) {
-    if (bossType < kDarkLord) return music::kStage;
-    if (bossType == kDarkLord) return music::kDarkLord;
-    return bossType == kLastDarkLord ? music::kStage2 : music::kStageRare;
+    if (bossType < kDarkLordType) return music::kStage;
+    if (bossType == kDarkLordType) return music::kDarkLord;
+    return bossType == kLastDarkLordType ? music::kStage2 : music::kStageRare;
 }
 
 void playStageMusic() {

@@ -10,6 +10,7 @@
 #include "app/Game.h"
 #include "app/MainScreen.h"
 #include "app/StoreKeys.h"
+#include "battle/RandomStep.h"
 #include "battle/boss/BossHpFrame.h"
 #include "battle/boss/BossRules.h"
 #include "battle/boss/BossTypes.h"
@@ -148,12 +149,9 @@ void BossAI::moveAction() {
 }
 
 Vec2 BossAI::strollTarget() const {
-    const int signX = rng::below(3) - 1;
-    const int signY = rng::below(3) - 1;
-    const int across = rng::below(kStrollRange);
-    const int along = rng::below(kStrollRange);
+    const Vec2 step = randomStep(0, kStrollRange);
     if (type == kDarkLordType || type == kLastDarkLordType) return createPoint;
-    return bossSprite->getPosition() + Vec2(signX * across, signY * along);
+    return bossSprite->getPosition() + step;
 }
 
 /// The pictures look left. The frame is mirrored back, so that it can still be read.

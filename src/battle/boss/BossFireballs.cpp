@@ -38,7 +38,6 @@ constexpr Vec2 kHover{0, -200};
 constexpr float kLeadDivisor = 18;
 /// ...and stays at home when that is less than this: the fireball is under 126 points from its target.
 constexpr float kLeastLead = 7;
-constexpr int kPointingAtFireball = 1;
 
 void addLockOnMarks(Sprite& fireball) {
     for (int k = 0; k < 3; ++k) {
@@ -128,7 +127,7 @@ void BossAI::enemyTouch(Vec2 target, int slot) {
     const Game& game = Game::getInstance();
     Fireball& fireball = fireballs.at(slot);
     if (!fireball.sprite || fireball.lockedOn || game.tutorialStatus == tutorial::kFirstFireball) return;
-    if (game.tutorialStatus == tutorial::kShootDown && game.tutorialHintStep == kPointingAtFireball) {
+    if (game.tutorialStatus == tutorial::kShootDown && game.tutorialHintStep == tutorial::kPointingAtFireball) {
         tutorial::dismissHint();
     }
 

@@ -15,6 +15,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Saturate.h"
 #include "floors/FloorDamage.h"
+#include "floors/Tower.h"
 
 namespace quorvane {
 
@@ -74,7 +75,7 @@ bool BossAI::cannonAttack() {
     if (survives) {
         getAttack(cannonHitDamage(maxHp));
     } else {
-        explode(static_cast<float>(Game::getInstance().enabledFloors - 1) * 0.05f + 0.5f + 1.4f);
+        explode(tower::climbSeconds(Game::getInstance().enabledFloors) + 0.5f + 1.4f);
     }
     return survives;
 }

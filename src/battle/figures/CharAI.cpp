@@ -6,6 +6,7 @@
 #include "app/Game.h"
 #include "app/Tutorial.h"
 #include "battle/LayerManager.h"
+#include "battle/RandomStep.h"
 #include "battle/boss/BossAI.h"
 #include "battle/figures/FigureLooks.h"
 #include "engine/action/Actions.h"
@@ -28,13 +29,8 @@ const BossAI& boss() {
     return *LayerManager::getInstance()->boss;
 }
 
-/// On each axis: back, forth or not at all.
-Vec2 randomStep() {
-    const int signX = rng::below(3) - 1;
-    const int signY = rng::below(3) - 1;
-    const int across = 20 + rng::below(60);
-    const int along = 20 + rng::below(60);
-    return {signX * across, signY * along};
+Vec2 wander() {
+    return randomStep(20, 60);
 }
 
 Action hesitate() {
@@ -144,7 +140,7 @@ void CharAI::statusMoveActionCallBack() {
     if (boss().checkBossDead()) return;
 
     const Vec2 here = sprite->getPosition();
-    Vec2 target = here + randomStep();
+    Vec2 target = here + wander();
     const auto courtEdge = static_cast<float>(tower::floorTop(Game::getInstance().enabledFloors) + 90);
     if (target.y > boss().getPosition().y + sprite->height() / 2 || target.y < courtEdge) target.y = here.y;
     if (target.x < 0 || target.x > Game::SCREEN_SIZE.width) target.x = here.x;
@@ -201,8 +197,7 @@ void CharAI::statusMoveCallBack() {
     const LayerManager& battle = *LayerManager::getInstance();
     const figureRules::Altar altar{Game::SCREEN_CENTER.x, {battle.getCannonSizeW(), battle.getCannonSizeH()}};
     const Vec2 here = sprite->getPosition();
-    const Vec2 target =
-        figureRules::crewStep(here, here + randomStep(), sprite->height(), Game::SCREEN_SIZE.width, altar);
+    const Vec2 target = figureRules::crewStep(here, here + wander(), sprite->height(), Game::SCREEN_SIZE.width, altar);
     const Action walk = spawn(repeat(FigureLooks::of(job).step(checkAnimType(target)), 2), moveTo(1, target));
     sprite->run(sequence(hesitate(), walk));
 }

@@ -4,6 +4,7 @@
 
 #include "app/SoundNames.h"
 #include "battle/SummonKind.h"
+#include "floors/Tower.h"
 
 namespace quorvane::footerRules {
 
@@ -18,7 +19,7 @@ const Cannon& cannon(int type) {
 }
 
 float summonSeconds(int openFloors, bool crystal) {
-    return crystal ? 6.5f : 3 + 0.05f * static_cast<float>(openFloors - 1);
+    return crystal ? 6.5f : 3 + tower::climbSeconds(openFloors);
 }
 
 engine::Vec2 birthOffset(int index) {

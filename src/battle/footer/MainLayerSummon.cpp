@@ -23,8 +23,6 @@ namespace {
 constexpr float kIncantationSeconds = 0.5f;
 /// Keeps the summon's name clear of the spirit, which rises from the altar in front of it.
 constexpr float kBannerLift = 300;
-/// The value of `Game::tutorialHintStep` while the finger points at the altar.
-constexpr int kHintAtAltar = 1;
 
 void countSummon() {
     Game& game = Game::getInstance();
@@ -71,7 +69,7 @@ void MainLayer::summonMonster(bool crystal) {
     scenery_.lightCircle();
     powerBar_.spend();
     countSummon();
-    if (game.tutorialHintStep == kHintAtAltar) tutorial::dismissHint();
+    if (game.tutorialHintStep == tutorial::kPointingAtAltar) tutorial::dismissHint();
 
     if (crystal) {
         timeline_->run(after(kIncantationSeconds, [this] {

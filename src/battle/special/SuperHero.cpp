@@ -37,7 +37,7 @@ void SuperHero::createSH(Vec2 bossPosition, Size size, float delay) {
     bossPoint = bossPosition;
     bossSize = size;
     side = rng::below(2) == 1;
-    attackBossScore = saturatingAdd(battleRules::incomePerTick(game.battlePower, game.morale), kStrikeBonus);
+    attackBossScore = saturatingAdd(battleRules::powerPerSecond(game.battlePower, game.morale), kStrikeBonus);
     addHero(delay);
     addTapSign(delay);
     createHitCourtFrame();

@@ -4,6 +4,7 @@
 #include "app/Game.h"
 #include "app/SoundNames.h"
 #include "app/widgets/DialogParts.h"
+#include "battle/RandomStep.h"
 #include "battle/special/SuperHero.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Random.h"
@@ -79,11 +80,7 @@ void SuperHero::dashThroughBoss() {
 }
 
 void SuperHero::strike(int pose) {
-    const int signX = rng::below(3) - 1;
-    const int signY = rng::below(3) - 1;
-    const int across = rng::below(20);
-    const int along = rng::below(20);
-    heroSprite->setPosition(attackSpot + Vec2(signX * across, signY * along));
+    heroSprite->setPosition(attackSpot + randomStep(0, 20));
     heroSprite->run(holdPicture(fmt::format("Super Hero/SH_attack{:02}.png", pose), kPoseSeconds));
     addSpark(heroSprite->getPosition() - Vec2(sideSign() * heroSprite->width() / 2, 0));
 }

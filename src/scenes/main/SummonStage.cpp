@@ -11,6 +11,7 @@
 #include "engine/action/Actions.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
+#include "floors/Tower.h"
 #include "scenes/main/TitleScene.h"
 #include "scenes/main/ZOrder.h"
 
@@ -82,8 +83,7 @@ void SummonStage::showSpirit() {
 }
 
 void SummonStage::showDragon() {
-    constexpr float kClimbSecondsPerFloor = 0.05f;
-    const float climbSeconds = static_cast<float>(Game::getInstance().enabledFloors - 1) * kClimbSecondsPerFloor;
+    const float climbSeconds = tower::climbSeconds(Game::getInstance().enabledFloors);
 
     clearDragon();
     addDragonBackdrop();

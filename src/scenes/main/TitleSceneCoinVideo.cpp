@@ -125,7 +125,7 @@ void TitleScene::btnRewardCallBack() {
     // The button can still be tapped while the dialog shrinks away.
     if (rewardDialog_->isClosed()) return;
     playSfx(sfx::kDialogReward);
-    Game::getInstance().addCoin(saturatingMultiply(promisedReward(), 10));
+    Game::getInstance().addCoin(saturatingMultiply(promisedReward(), kTenths));
     Game::getInstance().saveData();
     rewardDialog_->hideWithOutRemove();
 }

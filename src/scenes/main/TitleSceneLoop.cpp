@@ -3,6 +3,7 @@
 #include "app/DataManager.h"
 #include "app/Game.h"
 #include "app/StoreKeys.h"
+#include "battle/BattleRules.h"
 #include "battle/LayerManager.h"
 #include "battle/boss/BossAI.h"
 #include "battle/field/GameNode.h"
@@ -101,7 +102,7 @@ void TitleScene::refreshHeader() {
     const Game& game = Game::getInstance();
     header->showCoins(game.coins);
     header->showPower(game.battlePower, game.morale);
-    const std::int64_t power = saturatingMultiply(game.battlePower, game.morale) / 100;
+    const std::int64_t power = battleRules::powerPerSecond(game.battlePower, game.morale);
     header->showUnderPowered(power <= neededPower[game.enabledFloors - 1] / 5);
 }
 

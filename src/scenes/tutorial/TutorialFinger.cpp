@@ -66,13 +66,13 @@ struct TutorialFinger::Move {
 
 const TutorialFinger::Move* TutorialFinger::findMove(int status, int step) {
     static constexpr Move kMoves[] = {
-        {kFirstSummon, 0, 1, altar, 0.7f},
-        {kFirstHire, 0, 2, jobTab, 1.3f, true},
-        {kFirstHire, 3, 4, hireButton},
-        {kFirstHire, 5, 6, buyButton},
-        {kFirstRepair, 0, 2, damagePlate, 1.3f, true},
-        {kFirstRepair, 3, 4, buyButton},
-        {kShootDown, 0, 1, fireball, 3.5f},
+        {kFirstSummon, 0, kPointingAtAltar, altar, 0.7f},
+        {kFirstHire, 0, kPointingAtTab, jobTab, 1.3f, true},
+        {kFirstHire, kPointingAtTab + 1, kPointingAtAddButton, hireButton},
+        {kFirstHire, kPointingAtAddButton + 1, 6, buyButton},
+        {kFirstRepair, 0, kPointingAtPlate, damagePlate, 1.3f, true},
+        {kFirstRepair, kPointingAtPlate + 1, 4, buyButton},
+        {kShootDown, 0, kPointingAtFireball, fireball, 3.5f},
     };
     for (const Move& move : kMoves) {
         if (move.status == status && move.fromStep == step) return &move;

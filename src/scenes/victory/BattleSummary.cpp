@@ -1,15 +1,15 @@
 #include "scenes/victory/BattleSummary.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 
 #include "app/ContentTables.h"
 #include "app/DataManager.h"
 #include "app/Game.h"
 #include "app/StoreKeys.h"
+#include "battle/BattleRules.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Saturate.h"
+#include "scenes/dialogs/record/RecordRules.h"
 
 namespace quorvane {
 
@@ -22,10 +22,6 @@ std::int64_t gainSince(std::string_view key, std::int64_t present, std::int64_t 
     return std::max<std::int64_t>(0, saturatingSubtract(present, DataManager::getInstance().loadCounter(key, atFirst)));
 }
 
-std::string clockText(std::int64_t seconds) {
-    return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
-}
-
 }  // namespace
 
 BattleSummary BattleSummary::measure() {
@@ -33,7 +29,7 @@ BattleSummary BattleSummary::measure() {
     const int type = DataManager::getInstance().loadData(keys::bossType(game.bossLevel - 1), 0);
     return {.bossName = type >= 1 && type <= kBossTypeCount ? quorvane::bossName(type) : "",
             .casualties = gainSince(keys::kOldCasualties, game.battleCasualties),
-            .power = saturatingMultiply(game.battlePower, game.morale) / 100,
+            .power = battleRules::powerPerSecond(game.battlePower, game.morale),
             .summons = gainSince(keys::kOldSummons, game.battleSummons),
             .seconds = gainSince(keys::kOldBattleFinishTime, wallclock::now(), game.firstStartTime)};
 }
@@ -49,7 +45,7 @@ void BattleSummary::storeBaseline() {
 
 std::array<std::string, BattleSummary::kRows> BattleSummary::rowValues() const {
     const auto grouped = Game::getStringByComment;
-    return {bossName, grouped(casualties), grouped(power), grouped(summons), clockText(seconds), ""};
+    return {bossName, grouped(casualties), grouped(power), grouped(summons), recordRules::playTime(seconds), ""};
 }
 
 }  // namespace quorvane

@@ -7,6 +7,7 @@
 #include "app/LocaleManager.h"
 #include "app/StoreKeys.h"
 #include "app/widgets/DialogParts.h"
+#include "battle/BattleRules.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Saturate.h"
 #include "engine/text/Label.h"
@@ -43,7 +44,7 @@ auto readStatistics() {
     return std::to_array<Reading>({
         {game.battleCasualties},
         {game.totalCoins / kTenths},
-        {saturatingMultiply(game.battlePower, game.morale) / 100},
+        {battleRules::powerPerSecond(game.battlePower, game.morale)},
         {game.battleSummons},
         {store.loadCounter(keys::kSummonCoins) / kTenths},
         {store.loadCounter(keys::kFireballsThrown)},
