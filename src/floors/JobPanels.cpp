@@ -4,7 +4,6 @@
 
 #include "app/Game.h"
 #include "app/LocaleManager.h"
-#include "engine/text/DigitLabel.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Menu.h"
 #include "floors/Tower.h"
@@ -16,7 +15,6 @@ using namespace engine;
 namespace {
 
 constexpr int kContentZ = 1;
-constexpr Size kDigitCell{18, 22};
 constexpr float kItemPitch = 108;
 
 Handle<MenuItemImage> createAddButton(const std::function<void()>& pressed) {
@@ -79,11 +77,7 @@ void JobPanels::buildHiredPanel(const Buttons& buttons) {
 void JobPanels::addAttackReadout() {
     const Rect panel = introPanelBackground->getBoundingBox();
     const Vec2 end{panel.center().x + 270, panel.top() - (floorNumber_ == 1 ? 32 : 25)};
-    powerIcon = hiredPanel->add(Sprite::create("UI/numbers/num_text_power.png"), end, kContentZ);
-    powerIcon->setAnchorPoint(anchors::right);
-    attackLabel = DigitLabel::create("", "UI/numbers/num_text_white.png", kDigitCell, ',');
-    hiredPanel->add(attackLabel, end, kContentZ)->setAnchorPoint(anchors::right);
-    showAttack(0);
+    attack_.build(*hiredPanel, end, kContentZ);
 }
 
 void JobPanels::addItem(int item, Vec2 position, Menu& menu, const Buttons& buttons) {
@@ -115,8 +109,7 @@ void JobPanels::showLevel(int units) {
 }
 
 void JobPanels::showAttack(std::int64_t attack) {
-    attackLabel->setString(Game::getStringByComment(attack));
-    powerIcon->setPositionX(attackLabel->getPositionX() - attackLabel->width());
+    attack_.show(Game::getStringByComment(attack));
 }
 
 void JobPanels::showItems(int units, const floorRules::ItemsBought& bought) {

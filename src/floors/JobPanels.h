@@ -6,6 +6,7 @@
 
 #include "engine/Fwd.h"
 #include "floors/FloorRules.h"
+#include "floors/PowerReadout.h"
 
 namespace quorvane {
 
@@ -39,8 +40,8 @@ private:
 
     int floorNumber_;
     engine::Handle<engine::Node> introPanel, hiredPanel;
-    engine::Handle<engine::Sprite> introPanelBackground, powerIcon;
-    engine::Handle<engine::DigitLabel> attackLabel;
+    engine::Handle<engine::Sprite> introPanelBackground;
+    PowerReadout attack_;
     engine::Handle<engine::Label> levelLabel;
     std::array<engine::Handle<engine::MenuItemImage>, kItemsPerFloor> itemButtons;
     std::array<engine::Handle<engine::Sprite>, kItemsPerFloor> boughtMarks, lockedMarks;

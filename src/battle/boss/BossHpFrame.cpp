@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/Game.h"
+#include "battle/boss/FloatingNumber.h"
 #include "engine/action/Actions.h"
 #include "engine/render/Picture.h"
 #include "engine/text/DigitLabel.h"
@@ -12,24 +13,13 @@
 namespace quorvane {
 
 using namespace engine;
+using namespace floatingNumber;
 
 namespace {
 
 constexpr const char* kFrame = "UI/monster_hp_frame.png";
 constexpr const char* kKillChanceFrame = "UI/monster_kill_chance_frame.png";
-constexpr const char* kRedDigits = "UI/numbers/num_text_red.png";
-constexpr const char* kYellowDigits = "UI/numbers/num_text_yellow.png";
-/// The digit strips have their plus sign in this letter's cell.
-constexpr char kPlus = '/';
 constexpr int kNumberZ = 1;
-
-Action gently(Action action) {
-    return easeInOut(std::move(action), 0.8f);
-}
-
-Action driftAndFade(float rise) {
-    return sequence(gently(moveBy(0.5f, {0, rise})), fadeOut(0.5f), removeSelf());
-}
 
 }  // namespace
 
@@ -76,24 +66,18 @@ void BossHpFrame::showKillChance(bool killChance) {
 }
 
 void BossHpFrame::floatUnitDamage(std::int64_t amount) {
-    addNumber('-', amount, kRedDigits, {width() / 2, 0}).run(driftAndFade(-40));
+    add(damage(amount), {width() / 2, 0}, kNumberZ)->run(driftAndFade(-40));
 }
 
 void BossHpFrame::floatSummonDamage(std::int64_t amount, float bossHeight) {
-    Node& number = addNumber('-', amount, kRedDigits, {getBoundingBox().size.width / 2, -bossHeight / 2});
-    number.setScale(0);
-    number.run(sequence(gently(scaleTo(1, 1.2f)), fadeOut(0.5f)));
-    number.run(sequence(gently(moveBy(1.5f, {0, 200})), removeSelf()));
+    const auto number = add(damage(amount), {getBoundingBox().size.width / 2, -bossHeight / 2}, kNumberZ);
+    number->setScale(0);
+    number->run(sequence(gently(scaleTo(1, 1.2f)), fadeOut(0.5f)));
+    number->run(sequence(gently(moveBy(1.5f, {0, 200})), callWithNode(removeLabelCallBack)));
 }
 
 void BossHpFrame::floatRegeneration(std::int64_t amount) {
-    Node& number = addNumber(kPlus, amount, kYellowDigits, {getPositionX(), 60});
-    number.setAnchorPoint(anchors::left);
-    number.run(driftAndFade(40));
-}
-
-Node& BossHpFrame::addNumber(char sign, std::int64_t amount, std::string_view strip, Vec2 position) {
-    return *add(DigitLabel::create(sign + Game::getStringByComment(amount), strip, {20, 26}, ','), position, kNumberZ);
+    add(healing(amount), {getPositionX(), 60}, kNumberZ)->run(driftAndFade(40));
 }
 
 }  // namespace quorvane

@@ -24,7 +24,6 @@ public:
 
 private:
     engine::Handle<engine::Label> addLabel(std::string_view text, engine::Vec2 anchor);
-    engine::Node& addNumber(char sign, std::int64_t amount, std::string_view strip, engine::Vec2 position);
     void centerLabels();
 
     std::int64_t maxHp_;

@@ -7,7 +7,6 @@
 #include "app/Game.h"
 #include "app/LocaleManager.h"
 #include "battle/SummonKind.h"
-#include "engine/text/DigitLabel.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Menu.h"
 
@@ -19,7 +18,6 @@ namespace {
 
 constexpr float kSummonsY = 370;
 constexpr int kTextZ = 1;
-constexpr Size kDigitCell{18, 22};
 
 std::string typePicture(int type) {
     return fmt::format("menu_summon/menu_summon_{:02}.png", type);
@@ -40,7 +38,7 @@ Handle<T> addText(Node& parent, Handle<T> text, Vec2 anchor, Vec2 position) {
 
 void SummonPanel::build(Node& parent, Rect frame, Callback onUpgrade, Callback onAddKnight) {
     addSummons(parent, frame);
-    addDamage(parent, frame);
+    damage_.build(parent, {frame.center().x + 270, frame.top() - 26}, kTextZ);
 
     const auto addButton = MenuItemImage::create("UI/btn_add.png", "UI/btn_add_press.png", std::move(onAddKnight));
     addButton->setPosition({frame.right() - addButton->width() + 10, kSummonsY - 182});
@@ -64,13 +62,6 @@ void SummonPanel::addSummons(Node& parent, Rect frame) {
     arrow_->setPosition({card.right() + 66 + arrow_->width() / 2, kSummonsY + 14});
 
     title_ = addText(parent, std::make_shared<Sprite>(), anchors::left, {card.left() - 10, frame.center().y + 140});
-}
-
-void SummonPanel::addDamage(Node& parent, Rect frame) {
-    const Vec2 end{frame.center().x + 270, frame.top() - 26};
-    powerIcon_ = addText(parent, Sprite::create("UI/numbers/num_text_power.png"), anchors::right, end);
-    damage_ =
-        addText(parent, DigitLabel::create("0", "UI/numbers/num_text_white.png", kDigitCell, ','), anchors::right, end);
 }
 
 void SummonPanel::addKnights(Node& parent, const Node& addButton) {
@@ -101,8 +92,7 @@ void SummonPanel::showCannon(int type, std::string_view damage) {
     nextPicture_->setPosition({nextX_ - closer, kSummonsY});
 
     title_->setPicture(localised(fmt::format("UI/menu_summon/ttl_summon_{:02}.png", type)));
-    damage_->setString(damage);
-    powerIcon_->setPositionX(damage_->getBoundingBox().left());
+    damage_.show(damage);
 }
 
 void SummonPanel::showKnights(int count) {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/Fwd.h"
+#include "floors/PowerReadout.h"
 
 namespace quorvane {
 
@@ -21,11 +22,10 @@ public:
 
 private:
     void addSummons(engine::Node& parent, engine::Rect frame);
-    void addDamage(engine::Node& parent, engine::Rect frame);
     void addKnights(engine::Node& parent, const engine::Node& addButton);
 
-    engine::Handle<engine::Sprite> typePicture_, nextPicture_, arrow_, title_, powerIcon_;
-    engine::Handle<engine::DigitLabel> damage_;
+    engine::Handle<engine::Sprite> typePicture_, nextPicture_, arrow_, title_;
+    PowerReadout damage_;
     engine::Handle<engine::MenuItemImage> upgradeButton_;
     engine::Handle<engine::Label> knights_;
     /// Where the two pictures stand while there is an upgrade between them.

@@ -50,9 +50,13 @@ void PopUpDialogForLayer::show(int newCategory) {
     playSfx(sfx::kNormalButton);
     announceOpen(true);
     rootNode->setVisible(true);
-    window_.display(shop::pageOf(category));
+    setContent();
     window_.zoomIn();
     update();
+}
+
+void PopUpDialogForLayer::setContent() {
+    window_.display(shop::pageOf(category));
 }
 
 void PopUpDialogForLayer::hide() {
@@ -121,7 +125,7 @@ void PopUpDialogForLayer::hire(const Offer& offer) {
     playSfx(sfx::kAddBase);
     shop::settle(offer);
     passLesson(tutorial::kFirstHire, tutorial::kHired);
-    window_.display(shop::pageOf(category));
+    setContent();
     update();
     rebuildFloor();
 }
@@ -136,7 +140,7 @@ void PopUpDialogForLayer::rebuildFloor() {
 void PopUpDialogForLayer::buyKnight(const Offer& offer) {
     playSfx(sfx::kAddBase);
     shop::settle(offer);
-    window_.display(shop::pageOf(category));
+    setContent();
     if (Game::getInstance().defenseLevel == kMaxDefenseLevel) window_.shake();
 }
 

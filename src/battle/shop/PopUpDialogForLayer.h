@@ -39,6 +39,8 @@ public:
     engine::Handle<engine::Node> rootNode;
 
 private:
+    /// Fills the window with the texts and the price of the category's present offer.
+    void setContent();
     void repair(const shop::Offer& offer);
     void buyItem(const shop::Offer& offer);
     void hire(const shop::Offer& offer);

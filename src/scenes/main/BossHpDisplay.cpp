@@ -2,6 +2,7 @@
 
 #include "app/Game.h"
 #include "battle/boss/BossHpFrame.h"
+#include "battle/boss/FloatingNumber.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Saturate.h"
 #include "engine/text/DigitLabel.h"
@@ -13,11 +14,7 @@ using namespace engine;
 
 namespace {
 
-constexpr float kFloatingX = 100, kFloatingDrop = 23;
-
-Action sinkAndVanish() {
-    return sequence(easeInOut(moveBy(0.5f, {0, -40}), 0.8f), fadeOut(0.5f), removeSelf());
-}
+constexpr float kFloatingX = 100, kFloatingDrop = 23, kSink = -40;
 
 }  // namespace
 
@@ -38,22 +35,18 @@ void BossHpDisplay::show(std::int64_t hp, std::int64_t maxHp, bool visible) {
 }
 
 void BossHpDisplay::floatHealing(std::int64_t amount) {
-    // The strip's "/" is drawn as a plus.
-    const auto number = addFloatingNumber("/" + Game::getStringByComment(amount), "UI/numbers/num_text_yellow.png");
-    number->setAnchorPoint(anchors::left);
-    number->run(sinkAndVanish());
+    addFloatingNumber(floatingNumber::healing(amount))->run(floatingNumber::driftAndFade(kSink));
 }
 
 void BossHpDisplay::floatDamage(std::int64_t amount) {
-    const auto number = addFloatingNumber("-" + Game::getStringByComment(amount), "UI/numbers/num_text_red.png");
+    const auto number = addFloatingNumber(floatingNumber::damage(amount));
     number->setPositionX(std::max(kFloatingX, number->width() / 2));
     number->setOpacity(0);
-    number->run(sequence(delay(0.2f), fadeIn(0.1f), sinkAndVanish()));
+    number->run(sequence(delay(0.2f), fadeIn(0.1f), floatingNumber::driftAndFade(kSink)));
 }
 
-Handle<DigitLabel> BossHpDisplay::addFloatingNumber(std::string_view text, std::string_view strip) {
-    return scene_.add(DigitLabel::create(text, strip, {20, 26}, ','), {kFloatingX, top_.y - kFloatingDrop},
-                      mainZ::kFloatingNumbers);
+Handle<DigitLabel> BossHpDisplay::addFloatingNumber(Handle<DigitLabel> number) {
+    return scene_.add(std::move(number), {kFloatingX, top_.y - kFloatingDrop}, mainZ::kFloatingNumbers);
 }
 
 }  // namespace quorvane

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
 
 #include "engine/Fwd.h"
 
@@ -21,7 +20,7 @@ public:
     void floatDamage(std::int64_t amount);
 
 private:
-    engine::Handle<engine::DigitLabel> addFloatingNumber(std::string_view text, std::string_view strip);
+    engine::Handle<engine::DigitLabel> addFloatingNumber(engine::Handle<engine::DigitLabel> number);
 
     engine::Node& scene_;
     /// The middle of the frame's upper edge.
