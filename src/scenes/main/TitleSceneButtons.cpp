@@ -7,7 +7,7 @@
 #include "scenes/dialogs/casino/ConsinoDialog.h"
 #include "scenes/dialogs/crystal/CrystalDialog.h"
 #include "scenes/dialogs/record/RecordDialog.h"
-#include "scenes/main/SideButtons.h"
+#include "scenes/hud/SideButtons.h"
 #include "scenes/main/TitleScene.h"
 
 namespace quorvane {

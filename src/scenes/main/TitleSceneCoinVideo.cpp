@@ -14,10 +14,10 @@
 #include "engine/base/Clock.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Menu.h"
-#include "scenes/main/CoinVideoRules.h"
+#include "scenes/dialogs/video/CoinVideoRules.h"
+#include "scenes/dialogs/video/VideoOfferDialog.h"
+#include "scenes/hud/VideoButton.h"
 #include "scenes/main/TitleScene.h"
-#include "scenes/main/VideoButton.h"
-#include "scenes/main/VideoOfferDialog.h"
 #include "scenes/main/ZOrder.h"
 
 namespace quorvane {

@@ -5,8 +5,8 @@
 #include "app/SoundNames.h"
 #include "app/StoreKeys.h"
 #include "engine/base/Clock.h"
-#include "scenes/main/LoginBonusDialog.h"
-#include "scenes/main/LoginBonusRules.h"
+#include "scenes/dialogs/login/LoginBonusDialog.h"
+#include "scenes/dialogs/login/LoginBonusRules.h"
 #include "scenes/main/TitleScene.h"
 
 namespace quorvane {

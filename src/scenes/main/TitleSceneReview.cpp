@@ -6,8 +6,8 @@
 #include "app/StoreKeys.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Button.h"
-#include "scenes/main/ModalDialog.h"
-#include "scenes/main/RateUsPanel.h"
+#include "scenes/dialogs/ModalDialog.h"
+#include "scenes/dialogs/RateUsPanel.h"
 #include "scenes/main/TitleScene.h"
 #include "scenes/main/ZOrder.h"
 

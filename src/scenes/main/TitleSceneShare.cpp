@@ -12,7 +12,7 @@
 #include "engine/scene/Sprite.h"
 #include "scenes/ShareSheet.h"
 #include "scenes/dialogs/record/RecordDialog.h"
-#include "scenes/main/SideButtons.h"
+#include "scenes/hud/SideButtons.h"
 #include "scenes/main/TitleScene.h"
 
 namespace quorvane {

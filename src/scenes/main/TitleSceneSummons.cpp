@@ -8,7 +8,7 @@
 #include "battle/special/SpecialUnitOpening.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Saturate.h"
-#include "scenes/main/SpecialUnitCounter.h"
+#include "scenes/hud/SpecialUnitCounter.h"
 #include "scenes/main/SummonStage.h"
 #include "scenes/main/TitleScene.h"
 

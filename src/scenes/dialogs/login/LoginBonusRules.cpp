@@ -1,4 +1,4 @@
-#include "scenes/main/LoginBonusRules.h"
+#include "scenes/dialogs/login/LoginBonusRules.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "app/Limits.h"
-#include "scenes/main/ModalDialog.h"
+#include "scenes/dialogs/ModalDialog.h"
 
 namespace quorvane {
 

@@ -1,4 +1,4 @@
-#include "scenes/main/VideoButton.h"
+#include "scenes/hud/VideoButton.h"
 
 #include <fmt/core.h>
 

@@ -1,4 +1,4 @@
-#include "scenes/main/BossHpDisplay.h"
+#include "scenes/hud/BossHpDisplay.h"
 
 #include "app/Game.h"
 #include "battle/boss/BossHpFrame.h"

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "scenes/main/ModalDialog.h"
+#include "scenes/dialogs/ModalDialog.h"
 
 namespace quorvane {
 

@@ -1,4 +1,4 @@
-#include "scenes/main/RateUsPanel.h"
+#include "scenes/dialogs/RateUsPanel.h"
 
 #include "app/Game.h"
 #include "app/LocaleManager.h"

@@ -1,4 +1,4 @@
-#include "scenes/main/SideButtons.h"
+#include "scenes/hud/SideButtons.h"
 
 #include "app/Game.h"
 #include "app/widgets/DialogParts.h"

@@ -1,4 +1,4 @@
-#include "scenes/main/VideoOfferDialog.h"
+#include "scenes/dialogs/video/VideoOfferDialog.h"
 
 #include "app/Game.h"
 #include "app/LocaleManager.h"

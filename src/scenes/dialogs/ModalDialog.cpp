@@ -1,4 +1,4 @@
-#include "scenes/main/ModalDialog.h"
+#include "scenes/dialogs/ModalDialog.h"
 
 #include <utility>
 

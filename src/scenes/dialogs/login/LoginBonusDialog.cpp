@@ -1,4 +1,4 @@
-#include "scenes/main/LoginBonusDialog.h"
+#include "scenes/dialogs/login/LoginBonusDialog.h"
 
 #include "app/ContentTables.h"
 #include "app/Game.h"
@@ -8,7 +8,7 @@
 #include "engine/text/DigitLabel.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
-#include "scenes/main/LoginBonusRules.h"
+#include "scenes/dialogs/login/LoginBonusRules.h"
 #include "scenes/main/TitleScene.h"
 #include "scenes/main/ZOrder.h"
 

@@ -1,4 +1,4 @@
-#include "scenes/main/SpecialUnitCounter.h"
+#include "scenes/hud/SpecialUnitCounter.h"
 
 #include <fmt/format.h>
 

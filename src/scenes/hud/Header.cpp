@@ -1,4 +1,4 @@
-#include "scenes/main/Header.h"
+#include "scenes/hud/Header.h"
 
 #include <fmt/format.h>
 
@@ -6,7 +6,7 @@
 #include "engine/action/Actions.h"
 #include "engine/base/Saturate.h"
 #include "engine/ui/Menu.h"
-#include "scenes/main/NumberRow.h"
+#include "scenes/hud/NumberRow.h"
 #include "scenes/main/ZOrder.h"
 
 namespace quorvane {

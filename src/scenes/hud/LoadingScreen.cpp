@@ -1,4 +1,4 @@
-#include "scenes/main/LoadingScreen.h"
+#include "scenes/hud/LoadingScreen.h"
 
 #include "app/Game.h"
 #include "engine/action/Actions.h"

@@ -1,4 +1,4 @@
-#include "scenes/main/NumberRow.h"
+#include "scenes/hud/NumberRow.h"
 
 #include "app/Game.h"
 #include "engine/scene/Sprite.h"
