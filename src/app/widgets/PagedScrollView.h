@@ -20,7 +20,6 @@ public:
 
     /// Follows flicks and long drags even while snapping is off.
     int getPage() const { return page; }
-    int getPageCount() const { return pageCount; }
     void setSnapEnable(bool enabled) { snapEnabled = enabled; }
     /// Glides to the current page, if snapping is on.
     void snapPage();

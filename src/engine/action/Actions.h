@@ -29,7 +29,6 @@ Action scaleTo(float duration, float scale);
 Action scaleTo(float duration, float scaleX, float scaleY);
 /// By the shorter way round.
 Action rotateTo(float duration, float angle);
-Action rotateBy(float duration, float angle);
 Action fadeTo(float duration, int opacity);
 Action fadeIn(float duration);
 Action fadeOut(float duration);

@@ -172,12 +172,6 @@ Action rotateTo(float duration, float angle) {
     });
 }
 
-Action rotateBy(float duration, float angle) {
-    return tween(duration, [angle](Node& start) {
-        return [angle, from = start.getRotation()](Node& node, float share) { node.setRotation(from + angle * share); };
-    });
-}
-
 Action fadeTo(float duration, int opacity) {
     return tween(duration, [to = opacity](Node& start) {
         return [from = start.getOpacity(), to](Node& node, float share) {

@@ -153,10 +153,6 @@ void Node::scheduleUpdate() {
     schedule(std::string(kUpdateKey), 0, [this](float dt) { update(dt); });
 }
 
-void Node::unscheduleUpdate() {
-    unschedule(kUpdateKey);
-}
-
 void Node::schedule(std::string key, float interval, std::function<void(float)> step) {
     hasTimers_ = true;
     Scheduler::getInstance().schedule(this, std::move(key), interval, std::move(step), &acting_);

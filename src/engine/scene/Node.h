@@ -129,7 +129,6 @@ public:
 
     /// Calls `update` every frame, after the actions.
     void scheduleUpdate();
-    void unscheduleUpdate();
     virtual void update(float /*dt*/) {}
     /// Runs `step` every `interval` seconds (0: every frame), in place of this node's timer of that key.
     void schedule(std::string key, float interval, std::function<void(float)> step);

@@ -33,8 +33,6 @@ public:
     float getLineHeight() const;
     void setLineSpacing(float spacing);
     const TextFormat& getFormat() const { return format_; }
-    /// The size of the lines themselves, whatever the box.
-    Size getTextSize() const { return layout_.lines.size; }
 
 protected:
     void layOut();

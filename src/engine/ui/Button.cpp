@@ -42,8 +42,7 @@ void Button::onPressStateChangedToNormal() {
 }
 
 void Button::onPressStateChangedToPressed() {
-    const bool zooms = zooms_ == Zooms::always || (zooms_ == Zooms::withoutPressedPicture && !pressed_);
-    showPicture(pressed_, zooms ? 1 + zoomScale_ : 1);
+    showPicture(pressed_, zooms_ && !pressed_ ? 1 + zoomScale_ : 1);
 }
 
 void Button::onPressStateChangedToDisabled() {

@@ -20,10 +20,8 @@ public:
     /// What is added to the picture's scale while it is pressed; 0.1 at first.
     void setZoomScale(float zoom) { zoomScale_ = zoom; }
     float getZoomScale() const { return zoomScale_; }
-    /// Zooms even though there is a pressed picture.
-    void setPressedActionEnabled(bool enabled) { zooms_ = enabled ? Zooms::always : Zooms::withoutPressedPicture; }
     /// Does not zoom even without a pressed picture.
-    void disablePressedZoom() { zooms_ = Zooms::never; }
+    void disablePressedZoom() { zooms_ = false; }
     /// Null when there is none.
     const Handle<Picture>& getNormalPicture() const { return normal_; }
     /// The child that shows the picture.
@@ -35,14 +33,12 @@ protected:
     void onPressStateChangedToDisabled() override;
 
 private:
-    enum class Zooms { never, withoutPressedPicture, always };
-
     void showPicture(const Handle<Picture>& picture, float scale);
 
     Handle<Sprite> renderer_;
     Handle<Picture> normal_, pressed_, disabled_;
     float zoomScale_ = 0.1f;
-    Zooms zooms_ = Zooms::withoutPressedPicture;
+    bool zooms_ = true;
 };
 
 }  // namespace engine

@@ -17,7 +17,6 @@ public:
 
     /// While the content size is ignored, this is only remembered.
     void setContentSize(Size size) override;
-    Size getCustomSize() const { return customSize_; }
     void ignoreContentAdaptWithSize(bool ignore);
     bool isIgnoreContentAdaptWithSize() const { return ignoresSize_; }
 

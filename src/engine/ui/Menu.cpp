@@ -26,10 +26,6 @@ void MenuItemImage::setSelectedImage(std::string_view path) {
     replace(selected_, path);
 }
 
-void MenuItemImage::setDisabledImage(std::string_view path) {
-    replace(disabled_, path);
-}
-
 void MenuItemImage::replace(Handle<Picture>& slot, std::string_view path) {
     if (slot && slot->path() == path) return;
     slot = path.empty() ? nullptr : Picture::load(path);
@@ -45,12 +41,11 @@ void MenuItemImage::setSelected(bool selected) {
 }
 
 void MenuItemImage::showState() {
-    const Handle<Picture>& special = !enabled_ ? disabled_ : isSelected_ ? selected_ : normal_;
-    setPicture(special ? special : normal_);
+    setPicture(enabled_ && isSelected_ && selected_ ? selected_ : normal_);
 }
 
 void MenuItemImage::activate() {
-    // A copy, since the callback may replace itself.
+    // A copy, since the callback may destroy its item.
     if (enabled_ && callback_) Callback{callback_}();
 }
 

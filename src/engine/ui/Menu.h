@@ -20,8 +20,6 @@ public:
     /// These cost next to nothing when the picture is the same. An empty path falls back on the normal picture.
     void setNormalImage(std::string_view path);
     void setSelectedImage(std::string_view path);
-    void setDisabledImage(std::string_view path);
-    void setCallback(Callback callback) { callback_ = std::move(callback); }
 
     /// Touches pass through a disabled item.
     void setEnabled(bool enabled);
@@ -33,7 +31,7 @@ private:
     void replace(Handle<Picture>& slot, std::string_view path);
     void showState();
 
-    Handle<Picture> normal_, selected_, disabled_;
+    Handle<Picture> normal_, selected_;
     Callback callback_;
     bool enabled_ = true;
     bool isSelected_ = false;

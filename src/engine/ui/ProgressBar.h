@@ -14,7 +14,6 @@ public:
 
     /// Kept within 0 to 100.
     void setPercentage(float percentage) { percentage_ = percentage > 0 ? std::min(percentage, 100.0f) : 0; }
-    float getPercentage() const { return percentage_; }
 
 protected:
     void draw(DrawList& list, const Transform& toScreen, Color color) const override;

@@ -23,7 +23,6 @@ public:
 
     /// Replaces the container, by an empty layer if none is given.
     void initWithViewSize(Size viewSize, Handle<Node> container);
-    Size getViewSize() const { return getContentSize(); }
     Node& getContainer() const { return *container_; }
     void setContainerSize(Size size) { container_->setContentSize(size); }
 

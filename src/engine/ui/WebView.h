@@ -15,7 +15,7 @@ public:
     /// Asked before every navigation; false refuses it.
     std::function<bool(WebView&, const std::string& url)> onShouldStartLoading;
     /// One of these ends a navigation, unless a newer one has overtaken it.
-    std::function<void(WebView&, const std::string& url)> onDidFinishLoading, onDidFailLoading;
+    std::function<void(WebView&, const std::string&url)> onDidFinishLoading, onDidFailLoading;
 
     // Kept for a view that draws.
     bool transparent = false;
@@ -30,7 +30,6 @@ public:
     /// What a tap on a link does. A refused link leaves the view on its page.
     void followLink(const std::string& url);
     void reload() { loadURL(url_); }
-    const std::string& getURL() const { return url_; }
 
     void evaluateJS(std::string script) { scripts_.push_back(std::move(script)); }
     /// Those given to the present page.
