@@ -1,6 +1,5 @@
 #include "scenes/hud/BossHpDisplay.h"
 
-#include "app/Game.h"
 #include "battle/boss/BossHpFrame.h"
 #include "battle/boss/FloatingNumber.h"
 #include "engine/action/Actions.h"

@@ -5,7 +5,6 @@
 #include "app/ContentTables.h"
 #include "app/Game.h"
 #include "app/SoundNames.h"
-#include "app/widgets/DialogParts.h"
 #include "app/widgets/PagedScrollView.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
