@@ -48,6 +48,7 @@ PATTERNS = {
     "Boss/{0:02}/{0:02}_{1}.png": list(boss_pictures()),
     "Boss/{0:02}/{0:02}_idle01.png": [f"Boss/{kind:02}/{kind:02}_idle01.png" for kind, *_ in boss_rows()],
     "effects/Fireballs/{:02}_attack": list(fireball_pictures()),
+    "effects/Fireballs/fire{}_{{:02}}.png": ["effects/Fireballs/fire{1..3}_[01..03].png"],
     "effects/Cannoneffects/explosion{:02}.png": ["effects/Cannoneffects/explosion{01,02}.png"],
     "effects/lock_on_{:02}.png": ["effects/lock_on_{01..03}.png"],
     "Super Hero/SH_attack{:02}.png": ["Super Hero/SH_attack[01..06].png"],
@@ -106,8 +107,6 @@ NOT_ARTWORK = {
     "{}-{}.png", "screenshot.png", "captureScene.png", "CrossPromotion.png",
     # A sprite sheet and its frames, which have no files of their own.
     "Game/plist/ui_dialog.plist", "popup_frame.png", "popup_frame_reset.png", "btn_dialog_close.png",
-    # FloorDamage::fireAnCallback, which nothing runs.
-    "effects/Fireballs/fire{}_{{:02}}.png",
 }
 
 # The beginnings of paths that show one thing, and so may hold the same picture.

@@ -3,9 +3,10 @@ import numpy as np
 
 from pictures.bosses.anatomy import bat_wing, locks, piping, trim
 from pictures.bosses.beasts import GLARE, JAWS, coat, paw, ruff
-from pictures.bosses.figure import Figure, key_with
+from pictures.bosses.figure import Figure
 from pictures.bosses.frames import Boss
 from pictures.catalogue import drawing
+from pictures.inks import key_with
 from pictures.pixelkit import METAL, fur, mottle, rings, scales
 
 BOSS = Boss(7, (220, 168), shadow=(108, 153, 160, 22), face=(49, 80), backdrop="red")

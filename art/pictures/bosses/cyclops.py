@@ -1,9 +1,10 @@
 """Boss 1, the Cyclops: a one-eyed brute with a spiked club."""
 import numpy as np
 
-from pictures.bosses.figure import KEY, Figure, key_with
+from pictures.bosses.figure import Figure
 from pictures.bosses.frames import Boss
 from pictures.catalogue import drawing
+from pictures.inks import KEY, key_with
 from pictures.pixelkit import METAL, fur, grain, grow, mottle, rings, shift
 
 BOSS = Boss(1, (160, 152), shadow=(84, 136, 104, 22), face=(82, 40), backdrop="leaf", walk_frames=2)

@@ -4,15 +4,8 @@ from math import dist
 
 import numpy as np
 
-from pictures.pixelkit import Canvas, Shape, legend
-
-KEY = legend(steel="12345", gold=".oyYW", skin=".zSs", wood="MmnN", red="QqrR", cyan=".hgGw",
-             bone="utTUV", fire=".eEfF", leaf=".jlL")
-
-
-def key_with(ramp):
-    """The common legend, with 'Aabcd' as the five tones of one more ramp."""
-    return {**KEY, **legend(**{ramp: "Aabcd"})}
+from pictures.inks import KEY
+from pictures.pixelkit import Canvas, Shape
 
 
 class Figure(Canvas):

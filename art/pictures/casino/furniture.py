@@ -3,10 +3,10 @@ from functools import lru_cache
 
 import numpy as np
 
-from pictures.bosses.figure import KEY, Figure
+from pictures.bosses.figure import Figure
+from pictures.inks import KEY, shadowed
 from pictures.interface.frames import chamfered, damask, gild
 from pictures.pixelkit import METAL, dither, grain, shift
-from pictures.world.inks import shadowed
 
 ROOM_SIZE = 456, 720  # covers the widest screen and the tallest
 MIDDLE = ROOM_SIZE[0] // 2

@@ -1,13 +1,13 @@
 """The casino's hall: the stage, its lights, the roulette table and the guests."""
 import numpy as np
 
-from pictures.bosses.figure import KEY, Figure
+from pictures.bosses.figure import Figure
 from pictures.casino import furniture
 from pictures.casino.furniture import MIDDLE, ROOM_SIZE
 from pictures.catalogue import drawing
-from pictures.interface.frames import gild, put
+from pictures.inks import KEY, faded, layered
+from pictures.interface.frames import gild, plant, put
 from pictures.pixelkit import Canvas, dither, grain, speckle
-from pictures.world.inks import faded, layered, plant
 from pictures.world.soldiers import soldier
 
 # The game places the dancers and the wheel; these put the stage and the table under them.

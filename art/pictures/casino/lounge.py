@@ -6,12 +6,12 @@ from pictures.casino import furniture
 from pictures.casino.furniture import MIDDLE, ROOM_SIZE
 from pictures.casino.rabbits import BRIGHT, CROUPIER, DANCER, HERALD, LAUGHING, WAITER, WINKING, Pose, rabbit, standing
 from pictures.catalogue import drawing
-from pictures.interface.frames import blank, chamfered, gild, put
+from pictures.inks import shadowed
+from pictures.interface.frames import blank, chamfered, gild, plant, put
 from pictures.interface.letters import caption
 from pictures.pixelkit import METAL, Canvas, dither, grain, shift, speckle
 from pictures.words import LANGUAGES
 from pictures.world.guardians import PRIEST_HEAD
-from pictures.world.inks import plant, shadowed
 from pictures.world.soldiers import soldier
 from pictures.world.stonework import arch
 

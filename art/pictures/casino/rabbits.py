@@ -6,10 +6,10 @@ from typing import NamedTuple
 
 import numpy as np
 
-from pictures.bosses.figure import KEY, Figure
+from pictures.bosses.figure import Figure
 from pictures.catalogue import drawing
+from pictures.inks import KEY, shadowed, twinkle
 from pictures.pixelkit import METAL, legend, shift
-from pictures.world.inks import shadowed, twinkle
 
 _FACE_KEY = {**KEY, **legend(red="QqrRp"), "w": ("steel", 5), "b": ("blue", 3)}
 BRIGHT = """

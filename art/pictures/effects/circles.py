@@ -3,8 +3,8 @@ import numpy as np
 
 from pictures.bosses.figure import Figure
 from pictures.catalogue import drawing
+from pictures.inks import faded, layered
 from pictures.pixelkit import grow
-from pictures.world.inks import faded, layered
 
 RADIUS = 132
 # By spirit: the ramp, the star's points and the stride between them.

@@ -5,8 +5,8 @@ from pictures.bosses.figure import Figure
 from pictures.bosses.regalia import billows, crescent, glint, lightning, shard, starburst
 from pictures.catalogue import drawing
 from pictures.effects.circles import magic_circle, snowflake
+from pictures.inks import faded, layered
 from pictures.pixelkit import clouds, dither, grow, speckle
-from pictures.world.inks import faded, layered
 
 SIZE, CENTRE, GROUND = (300, 440), (150, 160), 236
 FIRST_SPIKE, THUNDER, SHATTER, FRAME_COUNT = 12, 27, 30, 36

@@ -16,9 +16,9 @@ from pictures.effects.jack_reaper import jack_reaper
 from pictures.effects.maris import maris
 from pictures.effects.orogan import orogan
 from pictures.effects.zephra import zephra
+from pictures.inks import faded, layered
 from pictures.interface.frames import centred, slot
 from pictures.pixelkit import METAL, Canvas, clouds, grow, speckle
-from pictures.world.inks import faded, layered
 
 
 @dataclass(frozen=True)
@@ -126,5 +126,6 @@ def cards(kind):
         yield "casino/menu_summon_05.png", framed(figure, spirit.face, PRIZE_SIZE, spirit.backdrop)
         return
     yield f"menu_summon/menu_summon_{kind:02}.png", framed(figure, spirit.face, CARD_SIZE, spirit.backdrop)
-    yield f"menu_summon/menu_summon_rock_{kind:02}.png", sealed(figure, spirit.face)
+    if kind > 1:  # the first is never locked
+        yield f"menu_summon/menu_summon_rock_{kind:02}.png", sealed(figure, spirit.face)
     yield f"UI/menu_summon/popup_img_{kind:02}.png", framed(figure, spirit.face, TOKEN_SIZE, spirit.backdrop)

@@ -2,9 +2,10 @@
 from PIL import Image
 
 from pictures.catalogue import drawing
+from pictures.inks import faded
 from pictures.interface import icons
-from pictures.interface.frames import (KEY, balloon, blank, button, button_pair, centred, crest, damask, faded,
-                                       flush_left, gild, padded, put, side_by_side, window)
+from pictures.interface.frames import (KEY, balloon, blank, button, button_pair, centred, crest, damask, flush_left,
+                                       gild, padded, put, side_by_side, window)
 from pictures.interface.letters import caption, lettered
 from pictures.pixelkit import Canvas, colour, dither
 from pictures.words import ENGLISH, JAPANESE, LANGUAGES, SIMPLIFIED, TRADITIONAL

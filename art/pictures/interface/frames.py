@@ -39,6 +39,11 @@ def put(image, art, x, y, anchor=(0.5, 0.5)):
     return image
 
 
+def plant(image, art, x, y):
+    """Stands `art` on `image` with the middle of its foot at (x, y); it may hang over any edge."""
+    put(image, art, x, y, anchor=(0.5, 1))
+
+
 def centred(image, art, dx=0, dy=0):
     return put(image, art, image.width / 2 + dx, image.height / 2 + dy)
 
@@ -57,12 +62,6 @@ def side_by_side(*arts, gap=3):
         put(row, art, x, row.height / 2, (0, 0.5))
         x += art.width + gap
     return row
-
-
-def faded(image, opacity):
-    image = image.copy()
-    image.putalpha(image.getchannel("A").point(lambda alpha: round(alpha * opacity)))
-    return image
 
 
 def shrink(mask, steps=1):

@@ -8,14 +8,14 @@ from pictures.bosses.frames import Pose
 from pictures.casino import furniture
 from pictures.catalogue import drawing
 from pictures.effects import summons
+from pictures.inks import faded
 from pictures.interface import alerts, header, icons, panels, rewards
-from pictures.interface.frames import blank, burst, button, centred, put, side_by_side, window
+from pictures.interface.frames import blank, burst, button, centred, plant, put, side_by_side, window
 from pictures.interface.letters import caption, lettered
 from pictures.pixelkit import Canvas, colour
 from pictures.words import LANGUAGES
 from pictures.world import bastion, citadel, flashes, grounds, guardians, items, walls
 from pictures.world.bases import base
-from pictures.world.inks import faded, plant
 from pictures.world.soldiers import soldier
 
 _SIZE, _BAND = 280, 34

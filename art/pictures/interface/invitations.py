@@ -5,14 +5,13 @@ from pictures.bosses.figure import Figure
 from pictures.casino import rabbits
 from pictures.catalogue import drawing
 from pictures.interface import icons
-from pictures.interface.frames import centred, chamfered, gild, put, side_by_side
+from pictures.interface.frames import centred, chamfered, gild, plant, put, side_by_side
 from pictures.interface.letters import caption
 from pictures.pixelkit import Canvas, dither, grain, speckle
 from pictures.story import pipa, pipa_face
 from pictures.words import LANGUAGES
 from pictures.world import nature
 from pictures.world.bases import base
-from pictures.world.inks import plant
 from pictures.world.soldiers import soldier
 
 _PANEL = 260, 130

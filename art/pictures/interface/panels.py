@@ -77,7 +77,7 @@ def panel_titles(language):
     for job in JOBS:
         yield f"{language}UI/menu_job/ttl_job_{job:02}.png", flush_left(
             caption(f"job{job}", language, 19, 110), 114, 28, margin=3)
-    for summon in SUMMON_RAMPS:
+    for summon in range(1, 5):  # the altar's own
         yield f"{language}UI/menu_summon/ttl_summon_{summon:02}.png", flush_left(
             caption(f"summon{summon}", language, 18, 140), 140, 28)
     yield language + "UI/ttl_summon_max.png", _mastered_card(language)

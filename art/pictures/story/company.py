@@ -7,9 +7,9 @@ import numpy as np
 
 from pictures.bosses.anatomy import locks, trim
 from pictures.bosses.figure import Figure
+from pictures.inks import KEY
 from pictures.pixelkit import METAL, fur, grow, shift
 from pictures.story.painting import lit
-from pictures.world.inks import KEY
 from pictures.world.soldiers import soldier
 from pictures.world.stonework import LARK_CREST
 

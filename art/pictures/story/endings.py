@@ -12,15 +12,14 @@ from pictures.bosses.last_dark_lord import last_dark_lord
 from pictures.bosses.naga import naga
 from pictures.bosses.regalia import lightning
 from pictures.catalogue import drawing
+from pictures.inks import KEY, faded
 from pictures.pixelkit import cobbles, grain, grow, masonry, mottle, spline
-from pictures.story import landscape as land
-from pictures.story import pipa_face
+from pictures.story import landscape as land, pipa_face
 from pictures.story.company import WIND_FRAMES, banner, from_behind
 from pictures.story.folk import aldous, singing_berserker, tankard
 from pictures.story.landmarks import dawn_crystal, shining_crystal, spire, tower, village
 from pictures.story.painting import Painting, distant, lit, rough
 from pictures.story.pipa import candle, closing_the_ledger, pipa
-from pictures.world.inks import KEY, faded
 
 SUNRISE_FRAMES = 15
 NOTE = "..WW. ..WYY ..W.Y ..W.. WWW.. YYY.."

@@ -4,10 +4,10 @@ import numpy as np
 from pictures.bosses.anatomy import trim
 from pictures.bosses.figure import Figure
 from pictures.catalogue import drawing
+from pictures.inks import KEY, faded, layered, twinkle
 from pictures.interface.frames import chamfered, gild
 from pictures.pixelkit import METAL, dither
 from pictures.story import pipa_face as face
-from pictures.world.inks import KEY, faded, layered, twinkle
 
 PORTRAIT = (67, 76)
 SWEAT = "..G.. ..G.. .GwG. GwwGg GwGGg .Ggg."

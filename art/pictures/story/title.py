@@ -9,13 +9,14 @@ from pictures.bosses.frames import Pose
 from pictures.bosses.harpy import harpy
 from pictures.bosses.regalia import gem
 from pictures.catalogue import drawing
+from pictures.inks import faded
 from pictures.interface.frames import chamfered, crest, damask, gild, put, rule, shrink
 from pictures.pixelkit import METAL, font, grow, rings, shift
 from pictures.story import landscape as land
 from pictures.story.company import banner, from_behind
-from pictures.story.landmarks import citadel, curtain_wall, dawn_crystal, gateway, shining_crystal, spire, tower, turret, village
+from pictures.story.landmarks import (citadel, curtain_wall, dawn_crystal, gateway, shining_crystal, spire, tower,
+                                      turret, village)
 from pictures.story.painting import Painting, distant, lit
-from pictures.world.inks import faded
 
 # Covers the widest tablet and the tallest phone; every screen shows the middle 320 x 568.
 SCREEN = (432, 760)

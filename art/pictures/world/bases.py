@@ -2,13 +2,12 @@
 import numpy as np
 
 from pictures.catalogue import drawing
+from pictures.inks import KEY, key_with, shadowed
 from pictures.pixelkit import METAL, Canvas, fur, masonry, shift, shingles
-from pictures.world.inks import KEY, key_with, shadowed
 from pictures.world.stonework import cone_roof, dome, drum
 
 SIZE = 28, 32
 DOOR = ".MMM. MnnmM MnmmM MnmYM MnmmM MnmmM"
-LIT_DOOR = ".kkk. kEfEk kfFfk kfFfk kfFfk kEfEk"
 PENNANT = "Wdccb. Yccbba Ybba.. y..... y..... o....."
 
 

@@ -5,9 +5,10 @@ import numpy as np
 from PIL import Image, ImageOps
 
 from pictures.catalogue import drawing
+from pictures.inks import KEY, faded, layered, shadowed
+from pictures.interface.frames import plant
 from pictures.pixelkit import METAL, Canvas, clouds, cobbles, dither, grain, grow, masonry, mottle, shift
 from pictures.world.grounds import FIELD_WIDTH
-from pictures.world.inks import KEY, faded, layered, plant, shadowed
 from pictures.world.nature import bush, oak, pine, road, turf
 from pictures.world.stonework import (arch, arch_stones, banner, battlement, brazier, cone_roof, drum, lit_window,
                                       paved_oval)

@@ -2,9 +2,10 @@
 import numpy as np
 
 from pictures.catalogue import drawing
+from pictures.inks import KEY
+from pictures.interface.frames import plant
 from pictures.pixelkit import Canvas, clouds, cobbles, dither, grow, leaves, masonry, mottle, rings, shift, speckle
 from pictures.world.grounds import FIELD_WIDTH
-from pictures.world.inks import KEY, plant
 from pictures.world.nature import crystal_cluster, dead_tree, rock
 from pictures.world.stonework import HORNED_CREST, arch, arch_stones, banner, brazier, drum, paved_oval
 

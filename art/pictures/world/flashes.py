@@ -1,11 +1,11 @@
-"""The small effects of battle: explosions, puffs, auras, coins, lock-on marks and the altar's light."""
+"""The small effects of battle: explosions, puffs, fires, auras, coins, lock-on marks and the altar's light."""
 import numpy as np
 
 from pictures.catalogue import drawing
+from pictures.inks import KEY, faded, key_with, layered, twinkle
 from pictures.pixelkit import METAL, Canvas, clouds, dither, grow, speckle
 from pictures.world.bastion import CIRCLE_RADII, summoning_circle
 from pictures.world.grounds import FIELD_WIDTH
-from pictures.world.inks import KEY, faded, key_with, layered, twinkle
 
 HEALING_CROSS = """...bbbb... ...bVdb... ...bVdb... bbbbVdbbbb bVVVVVdddb bddddddccb bbbbdcbbbb ...bdcb... ...bdcb...
                    ...bbbb..."""
@@ -94,6 +94,29 @@ def auras():
     for frame in range(4):
         yield f"Char/9_ef{frame + 1}.png", _aura(36, 40, frame)
         yield f"jobBase/job_09_ef{frame + 1}.png", _aura(38, 46, frame)
+
+
+def _fire(tongues, frame):
+    """Tongues of (x, height, half width) on one bed of embers. They sway, and repeat after three frames."""
+    c = Canvas(24, 30)
+    heat = np.zeros(c.x.shape)
+    for i, (x, height, half_width) in enumerate(tongues):
+        phase = 2 * np.pi * frame / 3 + 2.2 * i
+        up = (28 - c.y) / (height * (1 + 0.13 * np.sin(phase)))
+        width = half_width * 2.4 * np.sqrt(up.clip(0, 1) + 0.06) * (1 - up.clip(0, 1)) ** 0.9
+        aside = abs(c.x - x - 2.2 * up * np.sin(5 * up - phase))
+        heat = np.maximum(heat, (1 - aside / (width + 0.01)) * (1.1 - 0.7 * up) * (up >= 0) * (up < 1))
+    c.fill(heat > 0, "fire", 2.2 + 3.6 * heat)
+    c.pixels((4, 18, 7)[frame], (9, 6, 2)[frame], "f", KEY)
+    return c.image()
+
+
+@drawing(sheet="flashes", atlas="field")
+def fires():
+    kinds = ([(11.5, 18, 5)], [(9, 22, 5), (16, 14, 4)], [(12, 23, 6), (6, 14, 4), (18, 16, 4)])
+    for kind, tongues in enumerate(kinds, 1):
+        for frame in range(3):
+            yield f"effects/Fireballs/fire{kind}_{frame + 1:02}.png", _fire(tongues, frame)
 
 
 @drawing(sheet="flashes", atlas="field")

@@ -1,8 +1,8 @@
 """The shop's armour, books and charms, each on a canvas 40 pixels square."""
 import numpy as np
 
+from pictures.inks import KEY, twinkle
 from pictures.pixelkit import METAL, grain, grow, masonry, rings, scales, shift
-from pictures.world.inks import KEY, twinkle
 from pictures.world.stonework import LARK_CREST
 
 

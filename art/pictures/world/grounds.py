@@ -5,9 +5,10 @@ Every ground is wide enough for a tablet, shaken. A phone sees 160 pixels to eac
 import numpy as np
 
 from pictures.catalogue import drawing
+from pictures.inks import twinkle
+from pictures.interface.frames import plant
 from pictures.pixelkit import Canvas, cobbles, dither, grow, masonry, shift, speckle
-from pictures.world.inks import plant, twinkle
-from pictures.world.nature import (bush, crystal_cluster, dead_tree, looping_clouds, oak, pine, road, rock, turf)
+from pictures.world.nature import bush, crystal_cluster, dead_tree, looping_clouds, oak, pine, road, rock, turf
 
 FIELD_WIDTH = 456
 TILE_SIZE = 484, 250

@@ -2,9 +2,9 @@
 import numpy as np
 
 from pictures.catalogue import drawing
+from pictures.inks import KEY, faded, layered, shadowed, twinkle
 from pictures.pixelkit import METAL, Canvas, dither, grain, grow, shift
 from pictures.words import LANGUAGES
-from pictures.world.inks import KEY, faded, layered, shadowed, twinkle
 from pictures.world.items import on_tile
 from pictures.world.stonework import LARK_CREST
 

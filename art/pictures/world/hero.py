@@ -4,12 +4,13 @@ from typing import NamedTuple
 import numpy as np
 
 from pictures.catalogue import drawing
+from pictures.inks import KEY, faded, layered, twinkle
+from pictures.interface.frames import plant
 from pictures.interface.letters import caption
 from pictures.pixelkit import METAL, Canvas, dither, grain, grow, legend, mottle, shift, speckle
 from pictures.words import LANGUAGES
 from pictures.world.flashes import polar, starburst
 from pictures.world.grounds import FIELD_WIDTH
-from pictures.world.inks import KEY, faded, layered, plant, twinkle
 
 SIZE = 112
 HEAD = """

@@ -1,10 +1,10 @@
 """The twenty-seven items on their tiles, the locked forms, and the marks laid over them."""
 from pictures.catalogue import drawing
+from pictures.inks import KEY
 from pictures.interface.frames import slot
 from pictures.pixelkit import METAL, Canvas, grow
 from pictures.words import LANGUAGES
 from pictures.world import gear, weapons
-from pictures.world.inks import KEY
 
 TILE, ICON = 48, 40
 ITEMS = (

@@ -3,8 +3,8 @@ from functools import lru_cache
 
 import numpy as np
 
+from pictures.inks import key_with, shadowed
 from pictures.pixelkit import Canvas, clouds, grain, leaves, masonry, mottle, shift, speckle
-from pictures.world.inks import key_with, shadowed
 
 TUFTS = ("c...c .c.c. .bab.", "..c.. c.c.c bcbcb .aaa.", "c.c bcb .a.", ".d..c .c.cb cbab.")
 FLOWERS = (".V. VYV .Ua", ".R. RWr .qa", "43. 321 .aa", ".G. GwG .ha", ".Y. YWy .oa")

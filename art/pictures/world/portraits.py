@@ -2,9 +2,9 @@
 import numpy as np
 
 from pictures.catalogue import drawing
+from pictures.inks import KEY
 from pictures.pixelkit import METAL, Canvas, fur, grain, legend, rings, shift
 from pictures.world.gear import wing
-from pictures.world.inks import KEY
 from pictures.world.items import on_tile
 
 SIZE, X = 32, 15.5

@@ -6,9 +6,9 @@ import numpy as np
 from PIL import ImageOps
 
 from pictures.catalogue import drawing
+from pictures.inks import faded, key_with, layered, shadowed, twinkle
 from pictures.pixelkit import Canvas, grow, legend
 from pictures.world import soldier_parts as parts
-from pictures.world.inks import faded, key_with, layered, shadowed, twinkle
 
 SIZE = 28, 30
 BODY_X, HEAD_Y, BODY_Y, LEGS_Y = 8, 9, 17, 24

@@ -1,8 +1,8 @@
 """Battlements, turrets, arches, banners and braziers: the parts that every fortress is built from."""
 import numpy as np
 
+from pictures.inks import KEY, key_with
 from pictures.pixelkit import METAL, clouds, grow, masonry, mottle, shift, shingles
-from pictures.world.inks import KEY, key_with
 
 MERLON = "ddddddcA dcccccbA bbbbbbaA bbabbaaA bbbbaaaA abaaaaAA"
 FLAME = """....b.... ...ab.... ...bb..a. ..abcb... ..bccb.a. .abcdcba. .bccdcbb.

@@ -6,10 +6,10 @@ A builder gets the canvas, the x of the tower at the road, and the x of three or
 import numpy as np
 
 from pictures.catalogue import drawing
+from pictures.inks import KEY, faded, key_with, layered
 from pictures.pixelkit import METAL, Canvas, grain, masonry, rings, shift, shingles
-from pictures.world.inks import KEY, faded, key_with, layered
 from pictures.world.nature import shard
-from pictures.world.stonework import (FLAME, banner, battlement, cone_roof, crown_of_merlons, dome, drum, lit_window)
+from pictures.world.stonework import FLAME, banner, battlement, cone_roof, crown_of_merlons, dome, drum, lit_window
 
 WIDTH, HEIGHT, FOOT = 160, 40, 36
 

@@ -1,8 +1,8 @@
 """The shop's weapons, each on a canvas 40 pixels square. Most lie on its rising diagonal."""
 import numpy as np
 
+from pictures.inks import KEY, twinkle
 from pictures.pixelkit import METAL, grain, leaves, rings, scales, shift
-from pictures.world.inks import KEY, twinkle
 
 
 def at(along, across=0):

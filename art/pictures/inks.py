@@ -1,8 +1,7 @@
-"""The legend that the world's hand-placed pixels share, and small tools for finished images."""
+"""The legend that hand-placed pixels share, and small tools for finished images."""
 import numpy as np
 from PIL import Image
 
-from pictures.interface.frames import put
 from pictures.pixelkit import Canvas, legend
 
 KEY = legend(steel="12345", gold=".oyYW", skin=".zSs", wood="MmnN", red="QqrR", cyan=".hgGw",
@@ -39,8 +38,3 @@ def shadowed(c, x, y, rx, ry):
     ground = Canvas(*c.x.shape[::-1])
     ground.fill(ground.ellipse(x, y, rx, ry).mask, "navy", 0)
     return layered(faded(ground.image(outline=False), 0.38), c.image())
-
-
-def plant(image, art, x, y):
-    """Stands `art` on `image` with the middle of its foot at (x, y); it may hang over any edge."""
-    put(image, art, x, y, anchor=(0.5, 1))
