@@ -3,9 +3,8 @@
 Each tour is a save, and what to do with it once the loading screen has gone. They are played in Japanese, whose
 letters are the dearest to draw.
 """
-from play.driver import DAY, HOUR, veteran
-from play.test_battle import summon
-from play.test_casino import CLOSE, SUMMONS, bet, enter
+from play.driver import CLOSE, DAY, HOUR, veteran
+from play.test_casino import SUMMONS, bet, enter
 from play.test_crystals import SUMMON, open_dialog
 from play.test_record import defeated, open_record, turn_page, unlocked
 from play.test_shop import ADD, BUY, open_drawer, press
@@ -21,7 +20,7 @@ def full_battle(**more):
 
 
 def spirit(game):
-    summon(game)
+    game.summon()
     game.wait(7)
 
 

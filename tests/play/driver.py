@@ -19,6 +19,7 @@ NOON = 1767268800  # 1 January 2026, UTC
 HOUR, DAY = 3600, 86400
 PHONE, TALL_PHONE, TABLET = "640x1136", "1080x2340", "1536x2048"
 LANGUAGES = {"en": 0, "zh": 1, "sh": 2, "ja": 10}
+CLOSE = "UI/btn_close.png"
 
 
 class DriverError(AssertionError):
@@ -150,6 +151,11 @@ class Game:
     def tap(self, *target):
         """A picture by the end of its path, an x and a y, or something that `look` listed."""
         self.do("tap", *((target[0]["x"], target[0]["y"]) if isinstance(target[0], dict) else target))
+
+    def summon(self):
+        """Charges the altar until the summon starts."""
+        for _ in range(20):
+            self.tap("BG/bg_footer.png")
 
     def drag(self, x1, y1, x2, y2, seconds=0.3):
         self.do("drag", x1, y1, x2, y2, seconds)

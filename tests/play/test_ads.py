@@ -6,11 +6,11 @@ from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
 from PIL import Image
 
-from play.driver import PlayTest, veteran
+from play.driver import CLOSE, PlayTest, veteran
 from play.test_casino import enter
 
 OFFER, WATCH, RECEIVE = "UI/Movie/btn_ad_movie_0", "UI/btn_moviewatch_off.png", "UI/btn_receive_off1.png"
-CLOSE, RECORD, STRIP = "UI/btn_close.png", "UI/btn_play_record.png", "desktop/banner.png"
+RECORD, STRIP = "UI/btn_play_record.png", "desktop/banner.png"
 CARD = "This card stands in"
 
 

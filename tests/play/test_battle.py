@@ -17,11 +17,6 @@ def buy(game, *offer):
     game.wait(0.6)
 
 
-def summon(game):
-    for _ in range(20):
-        game.tap("BG/bg_footer.png")
-
-
 class Battle(PlayTest):
     def test_the_tower_earns_its_power_each_second(self):
         game = self.start(veteran(level=3, units=(30, 4), MY_MORALE_SPEED=90))
@@ -69,7 +64,7 @@ class Battle(PlayTest):
     def test_a_summon_in_the_kill_chance_brings_the_next_boss(self):
         game = self.start(veteran(units=(30,), **{"MY_BOSS_HP_BY_LEVEL_[2]": 200}))
         game.wait_until(lambda: game.state["bossHp"] == 0)
-        summon(game)
+        game.summon()
         game.wait_until(lambda: game.scene == "KillBossScene")
         game.restart("crash").reach_main_scene()
 
@@ -86,7 +81,7 @@ class Battle(PlayTest):
             for moment in (1, 2, 2.5, 3, 3.5, 4):
                 game = self.start(veteran(units=(30,), **{"MY_BOSS_HP_BY_LEVEL_[2]": 200}))
                 game.wait_until(lambda: game.state["bossHp"] == 0)
-                summon(game)
+                game.summon()
                 game.wait(moment)
                 state = game.restart(how).reach_main_scene().state
                 outcome = state["bossLevel"] - 2, state["coins"] // KILL_REWARD

@@ -1,8 +1,7 @@
 """The casino: one bet a visit, the summon that a win earns, and the wait for the next visit."""
-from play.driver import PlayTest, veteran
+from play.driver import CLOSE, PlayTest, veteran
 
-DOOR, PLAY, FIELD, CLOSE = "UI/btn_cosino.png", "casino/btn_play.png", "UI/btn_field.png", "UI/btn_close.png"
-ALTAR = 320, 272
+DOOR, PLAY, FIELD = "UI/btn_cosino.png", "casino/btn_play.png", "UI/btn_field.png"
 SUMMONS, COOLDOWN = "CASINO_SPECIAL_SUMMON_COURT", "CASINO_SHOW_COURT"
 
 
@@ -52,8 +51,7 @@ class Casino(PlayTest):
 
         winner, loser = games[True], games[False]
         full = winner.state["bossHp"]
-        for _ in range(20):
-            winner.tap(*ALTAR)
+        winner.summon()
         winner.wait_until(lambda: winner.sees("summon/summon_05"), 5)
         winner.wait(4, 20)
         self.assertAlmostEqual(winner.state["bossHp"] / full, 0.7, delta=0.01)

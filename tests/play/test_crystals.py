@@ -1,8 +1,7 @@
 """The crystal dialog: the summon that it sells, and the video that pays crystals."""
-from play.driver import PlayTest, veteran
+from play.driver import CLOSE, PlayTest, veteran
 
 SUMMON, VIDEO, RECEIVE = "btn_summon_off.png", "btn_crystal_ad_movie_off.png", "UI/btn_receive_off.png"
-CLOSE = "UI/btn_close.png"
 
 
 def open_dialog(game):

@@ -1,7 +1,7 @@
 """The battle record: its statistics, the bestiary and the achievements."""
-from play.driver import DAY, HOUR, NOON, PlayTest, veteran
+from play.driver import CLOSE, DAY, HOUR, NOON, PlayTest, veteran
 
-CLOSE, SHARE = "UI/btn_close.png", "UI/btn_share_result.png"
+SHARE = "UI/btn_share_result.png"
 SECRET = "？" * 10
 
 

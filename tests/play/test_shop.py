@@ -1,7 +1,7 @@
 """Spending coins: the shop's views, reached by taps on the floors and the summon panel."""
-from play.driver import PlayTest, veteran
+from play.driver import CLOSE, PlayTest, veteran
 
-BUY, WAIT, CLOSE, ADD = "UI/btn_purchase.png", "UI/btn_waiting.png", "UI/btn_close.png", "UI/btn_add.png"
+BUY, WAIT, ADD = "UI/btn_purchase.png", "UI/btn_waiting.png", "UI/btn_add.png"
 UPGRADE = "UI/btn_base_lv_up.png"
 SLIDE = 0.7
 DAMAGED = {"DATA_SAVE_USER_DISABLE_CATEGORY_[1]": 1}

@@ -1,8 +1,7 @@
 """What follows a kill: the kill screen, sharing, the review prompt and the two endings. Also the ranking button."""
-from play.driver import HOUR, NOON, PlayTest, veteran
+from play.driver import CLOSE, HOUR, NOON, PlayTest, veteran
 
-ALTAR = 320, 272
-CLOSE, SHARE, SCREENSHOT = "UI/btn_close.png", "UI/btn_share_win.png", "UI/btn_screenshot.png"
+SHARE, SCREENSHOT = "UI/btn_share_win.png", "UI/btn_screenshot.png"
 BADGE = "UI/btn_screenshot_bonus.png"
 DARK_LORD, LAST_DARK_LORD = dict(level=10, boss=10), dict(level=20, boss=15)
 
@@ -15,8 +14,7 @@ def about_to_win(level=4, boss=None, **more):
 
 def win(game):
     game.wait_until(lambda: game.sees("kill_chance"))
-    for _ in range(20):
-        game.tap(*ALTAR)
+    game.summon()
     game.wait_until(lambda: game.scene == "KillBossScene")
     game.wait(0.6)
     return game
