@@ -121,7 +121,8 @@ def _hp_frame():
 @drawing(sheet="header", atlas="field")
 def boss_gauge():
     yield "UI/monster_hp_frame.png", _hp_frame()
-    yield "UI/monster_hp_bar.png", _gauge_fill((148, 14), "red", (3, 8))
+    # Dark enough for the pale figures that are written across it.
+    yield "UI/monster_hp_bar.png", _gauge_fill((148, 14), "red", (3, 8), -0.7)
     c = Canvas(160, 24)
     face = gild(c, c.polygon((0, 11.5), (7, 0), (152, 0), (159, 11.5), (152, 23), (7, 23)).mask)
     c.fill(face, "red", 2.9 - c.y / 20 - abs(c.x - 80) / 90 + 0.5 * ((abs(c.x - 79.5) + abs(c.y - 11.5)) % 10 < 4))
