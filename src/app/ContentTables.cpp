@@ -93,24 +93,29 @@ const std::array<std::string_view, 15> SOUND_SFX = {"ambient_explosion",  "ambie
                                                     "news_48_short",      "wine_brass_short",
                                                     "westminster_chime"};
 
-std::string bossName(int type) {
-    const auto index = static_cast<std::size_t>(std::clamp(type, 1, kBossTypeCount) - 1);
+namespace {
+
+template <class Table>
+const Table& inCurrentLanguage(const Table& japanese, const Table& traditional, const Table& simplified,
+                               const Table& english) {
     switch (LocaleManager::getInstance().getLanguage()) {
-        case kJapanese: return std::string(myBossNameStr[index]);
-        case kTraditionalChinese: return std::string(myBossNameStrzh[index]);
-        case kSimplifiedChinese: return std::string(myBossNameStrsh[index]);
-        default: return std::string(myBossNameStren[index]);
+        case kJapanese: return japanese;
+        case kTraditionalChinese: return traditional;
+        case kSimplifiedChinese: return simplified;
+        default: return english;
     }
 }
 
+}  // namespace
+
+std::string bossName(int type) {
+    const auto& names = inCurrentLanguage(myBossNameStr, myBossNameStrzh, myBossNameStrsh, myBossNameStren);
+    return std::string(names[std::clamp(type, 1, kBossTypeCount) - 1]);
+}
+
 std::string achievementName(int id) {
-    const auto index = static_cast<std::size_t>(std::clamp(id, 0, kAchievementCount - 1));
-    switch (LocaleManager::getInstance().getLanguage()) {
-        case kJapanese: return std::string(ACH_NAME[index]);
-        case kTraditionalChinese: return std::string(ACH_NAMEzh[index]);
-        case kSimplifiedChinese: return std::string(ACH_NAMEsh[index]);
-        default: return std::string(ACH_NAMEen[index]);
-    }
+    const auto& names = inCurrentLanguage(ACH_NAME, ACH_NAMEzh, ACH_NAMEsh, ACH_NAMEen);
+    return std::string(names[std::clamp(id, 0, kAchievementCount - 1)]);
 }
 
 }  // namespace quorvane

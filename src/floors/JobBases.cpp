@@ -35,7 +35,8 @@ JobBases::JobBases(Node& battleNode, int floorNumber, float wallY) : kind_(floor
     const bool tablet = CommonFunction::getInstance().isTablet();
     for (int index = 0; index < floorRules::kMaxBases; ++index) {
         const Vec2 position = topRow + floorRules::baseOffset(index, tablet);
-        jobBases[index] = battleNode.add(Sprite::create(picture), position, fieldZ::standingAt(position.y, floorNumber));
+        jobBases[index] =
+            battleNode.add(Sprite::create(picture), position, fieldZ::standingAt(position.y, floorNumber));
         jobBases[index]->setVisible(false);
     }
 

@@ -41,7 +41,6 @@ protected:
     }
 
     static TitleScene& main() { return *TitleScene::getInstance(); }
-    static std::string localised(const char* picture) { return Game::getInstance().languageDir + picture; }
     static bool isIn(std::string_view scene) { return Director::getInstance().getRunningScene()->name() == scene; }
 
     bool waitFor(std::string_view scene) {

@@ -47,9 +47,7 @@ public:
             ->addClickEventListener([this] { close(); });
     }
 
-    void open() {
-        panel_->run(sequence(call(AdsCrossPromotion::presented), easeBackOut(scaleTo(kScaleSeconds, 1))));
-    }
+    void open() { panel_->run(sequence(call(AdsCrossPromotion::presented), easeBackOut(scaleTo(kScaleSeconds, 1)))); }
 
 private:
     void close() {

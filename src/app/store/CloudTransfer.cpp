@@ -3,9 +3,9 @@
 #include "app/Game.h"
 #include "app/NumberText.h"
 #include "app/StoreKeys.h"
+#include "app/platform/PostToListener.h"
 #include "bridge/CommonFunction.h"
 #include "engine/base/Random.h"
-#include "engine/base/Scheduler.h"
 #include "engine/data/Json.h"
 #include "engine/plugins/GameServices.h"
 
@@ -84,17 +84,11 @@ void DataManager::onLoadGameData(bool success, const std::string& message) {
 }
 
 void DataManager::reportLoaded(bool success, const std::string& message) {
-    if (!storageListener_) return;
-    Scheduler::getInstance().post([this, success, message] {
-        if (auto* listener = storageListener_.load()) listener->onDataLoaded(success, message);
-    });
+    postIfListening(storageListener_, &DataStorageListener::onDataLoaded, success, message);
 }
 
 void DataManager::reportSaved(bool success, int code, const std::string& message) {
-    if (!storageListener_) return;
-    Scheduler::getInstance().post([this, success, code, message] {
-        if (auto* listener = storageListener_.load()) listener->onDataSaved(success, code, message);
-    });
+    postIfListening(storageListener_, &DataStorageListener::onDataSaved, success, code, message);
 }
 
 }  // namespace quorvane

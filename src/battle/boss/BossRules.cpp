@@ -9,6 +9,7 @@ namespace quorvane::bossRules {
 
 using namespace engine;
 
+// clang-format off
 const LevelTable MaxHpByLevel = {
     3, 10'560, 86'880, 1'290'600, 14'810'000, 115'100'000, 1'180'000'000, 4'500'000'000, 18'900'000'000,
     228'000'000'000, 1'750'000'000'000, 1'009'000'000'000, 1'350'000'000'000, 2'670'000'000'000, 66'666'666'666'666};
@@ -20,6 +21,7 @@ const LevelTable myKillReward = {
 const LevelTable myRecoverHPTime = {
     0, 25, 100, 1'000, 7'500, 40'000, 200'000, 750'000, 5'000'000, 75'000'000, 90'000'000, 30'000'000'000,
     375'000'000, 1'000'000, 66'666'666'666};
+// clang-format on
 
 namespace {
 

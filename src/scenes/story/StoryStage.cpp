@@ -24,7 +24,8 @@ void addSkipButton(Node& stage, const std::string& directory, std::function<void
     const auto button =
         MenuItemImage::create(directory + "UI/btn_skip.png", directory + "UI/btn_skip_press.png", std::move(skip));
     // Measured from the middle, so that on a tablet it stays with the picture.
-    button->setPosition(Game::SCREEN_CENTER + Vec2((kDesignSize.width - button->width()) / 2 - kMargin, button->height() + kRise));
+    button->setPosition(Game::SCREEN_CENTER +
+                        Vec2((kDesignSize.width - button->width()) / 2 - kMargin, button->height() + kRise));
     button->setOpacity(0);
     button->run(fadeIn(kFadeSeconds));
     stage.add(Menu::create({button}));

@@ -63,7 +63,8 @@ Image readBack(SDL_Renderer* renderer, SDL_Texture* target, int width, int heigh
     int status = SDL_SetRenderTarget(renderer, target);
     for (int top = 0; top < height && status == 0; top += stripHeight) {
         const SDL_Rect strip{0, top, width, std::min(stripHeight, height - top)};
-        status = SDL_RenderReadPixels(renderer, &strip, SDL_PIXELFORMAT_RGBA32, &image.at(0, top), width * kBytesPerPixel);
+        status =
+            SDL_RenderReadPixels(renderer, &strip, SDL_PIXELFORMAT_RGBA32, &image.at(0, top), width * kBytesPerPixel);
     }
     SDL_SetRenderTarget(renderer, nullptr);
     if (status != 0) return {};
