@@ -9,7 +9,7 @@ import threading
 import time
 
 from play.driver import DriverError, Game, veteran
-from rough.rounds import DRAWER, HIRE, ROUND, RoughTest
+from rough.rounds import DRAWER, HIRE, ROUND, SEED, RoughTest
 
 SAVE = veteran(coins=10**9, units=(40,), MY_MORALE_SPEED=150)
 BUY, KNIGHT, UPGRADE, CLOSE = "UI/btn_purchase.png", "UI/btn_waiting.png", "UI/btn_base_lv_up.png", "UI/btn_close.png"
@@ -62,9 +62,12 @@ class Killed(RoughTest):
         whole = {books(state) for state in undisturbed}
         self.assertEqual(len(whole), 11, "the trip makes ten purchases")
 
-        def attempt(chance, _):
+        # Spread evenly, so that even a short round comes close to the worst moment, just before a periodic save.
+        moments = range(MOST_STEPS_LOST, len(undisturbed))
+
+        def attempt(chance, run):
             victim = Game(self.directory()).launch(SAVE).reach_main_scene()
-            step = self.kill_after(victim, chance.randrange(MOST_STEPS_LOST, len(undisturbed)), chance.uniform(0, 0.005))
+            step = self.kill_after(victim, moments[(SEED + 4 * run) % len(moments)], chance.uniform(0, 0.005))
             long_ago = undisturbed[step - MOST_STEPS_LOST]
 
             with self.game(victim.data_dir, clock=long_ago["clock"] + MOST_SECONDS_LOST) as game:
@@ -73,7 +76,7 @@ class Killed(RoughTest):
                 self.assertIn(books(game.launch().reach_main_scene().state), whole)
                 self.assertEqual(list(game.data_dir.glob("*damaged*")), [])
 
-        self.each([(run,) for run in range(12 * ROUND)], attempt)
+        self.each([(run,) for run in range(14 * ROUND)], attempt)
 
     def test_a_kill_while_starting_or_quitting_costs_nothing(self):
         """These are the moments when the good copy is replaced and the log is folded into the file."""
