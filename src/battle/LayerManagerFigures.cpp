@@ -1,5 +1,5 @@
 #include <algorithm>
-#include <ranges>
+#include <span>
 
 #include "app/Game.h"
 #include "app/Tutorial.h"
@@ -78,7 +78,8 @@ void LayerManager::addFigure(std::vector<CharAI>& pool, CharAI& figure, int job,
 }
 
 CharAI* LayerManager::freeSoldier() {
-    const auto allowed = soldiers | std::views::take(battleRules::soldierLimit(Game::getInstance().enabledFloors));
+    const std::size_t limit = battleRules::soldierLimit(Game::getInstance().enabledFloors);
+    const auto allowed = std::span(soldiers).first(std::min(limit, soldiers.size()));
     const auto found = std::ranges::find_if_not(allowed, isOnField);
     return found == allowed.end() ? nullptr : &*found;
 }

@@ -2,7 +2,6 @@
 
 #include <fstream>
 #include <map>
-#include <ranges>
 
 #include "app/DataManager.h"
 #include "drive/Reports.h"
@@ -119,8 +118,8 @@ Vec2 Driver::aim(Arguments& arguments) const {
     }
     const std::string picture = arguments.rest();
     const std::vector<Sighting> sightings = player_.look();
-    for (const Sighting& seen : sightings | std::views::reverse)
-        if (seen.kind == Sighting::Kind::picture && seen.name.ends_with(picture)) return seen.area.center();
+    for (auto seen = sightings.rbegin(); seen != sightings.rend(); ++seen)
+        if (seen->kind == Sighting::Kind::picture && seen->name.ends_with(picture)) return seen->area.center();
     throw CommandError("no picture on the screen ends with " + picture);
 }
 
