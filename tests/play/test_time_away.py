@@ -70,6 +70,20 @@ class TimeAway(PlayTest):
         game.restart("crash").reach_main_scene()
         self.assertEqual([floor for floor, hit in enumerate(game.state["categoryDisabled"]) if hit], [2])
 
+    def test_morale_and_pay_sink_without_a_jump_past_100(self):
+        gained = {}
+        for seconds, morale in ((8999, 100), (9001, 99), (9003, 99)):
+            with self.subTest(seconds):
+                game = self.start(army())
+                before, after = come_back(game, seconds)
+                self.assertEqual(after["morale"], morale)
+                self.assertTrue(game.sees(f"morale_{morale // 100}{morale // 10 % 10}x"))
+                gained[seconds] = after["coins"] - before["coins"]
+        # Each second around the turn pays what morale 100 does, a fifth of the power in tenths.
+        pay = before["battlePower"] / 5
+        self.assertAlmostEqual(gained[9001] - gained[8999], 2 * pay, delta=2)
+        self.assertAlmostEqual(gained[9003] - gained[9001], 2 * pay, delta=2)
+
     def test_morale_climbs_back_fast_to_100_and_slowly_beyond(self):
         game = self.start(army())
         come_back(game, 8 * HOUR)

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <random>
+#include <string>
 
+#include "app/Limits.h"
 #include "engine/base/Saturate.h"
 #include "scenes/main/CatchUpRules.h"
 
@@ -16,8 +20,8 @@ TEST(CatchUpRules, MoraleDecays) {
         std::int64_t away, window;
         int after;
     } cases[] = {
-        {150, 0, 27000, 150},    {150, 8999, 27000, 100}, {150, 9000, 27000, 75}, {150, 10000, 27000, 72},
-        {150, 30000, 27000, 50}, {101, 179, 18180, 100},  {100, 1, 18000, 99},    {100, 20000, 18000, 50},
+        {150, 0, 27000, 150},    {150, 8999, 27000, 100}, {150, 9000, 27000, 100}, {150, 10000, 27000, 97},
+        {150, 30000, 27000, 50}, {101, 179, 18180, 100},  {100, 1, 18000, 99},     {100, 20000, 18000, 50},
         {80, 3600, 10800, 70},   {50, 10, 0, 50},
     };
     for (const auto& c : cases) {
@@ -60,12 +64,59 @@ TEST(CatchUpRules, TheFightGoesOn) {
     }
 }
 
-TEST(CatchUpRules, IncomeRecoversAfter9000SecondsAndEndsWithTheWindow) {
-    const auto earnedBy = [](std::int64_t away) { return fight({.power = 1000, .morale = 100}, away).coins; };
-    EXPECT_EQ(earnedBy(9001) - earnedBy(9000), 100);
-    EXPECT_EQ(earnedBy(9002) - earnedBy(9001), 150);
-    EXPECT_GT(earnedBy(18000), earnedBy(17999));
-    EXPECT_EQ(earnedBy(kYear), earnedBy(18000));
+TEST(CatchUpRules, MoraleSinksFastTo100ThenSlowlyWithoutAJump) {
+    for (int morale = kMinMorale; morale <= kMaxMorale; ++morale) {
+        const std::int64_t reaches100 = std::max(morale - kStartingMorale, 0) * 180, spent = moraleWindow(morale);
+        if (morale > kStartingMorale) {
+            EXPECT_EQ(moraleAt(morale, reaches100), 100.0F) << morale;
+            EXPECT_NEAR(moraleAt(morale, reaches100 - 1) - 100, 1.0 / 180, 1e-4) << morale;
+        }
+        if (morale > kMinMorale) {
+            EXPECT_NEAR(std::min(morale, kStartingMorale) - moraleAt(morale, reaches100 + 1), 1.0 / 360, 1e-4)
+                << morale;
+            EXPECT_GT(moraleAt(morale, spent - 1), 50.0F) << morale;
+        }
+        EXPECT_EQ(moraleAt(morale, spent), 50.0F) << morale;
+        EXPECT_EQ(moraleAt(morale, kYear), 50.0F) << morale;
+    }
+}
+
+/// Morale as the player is told it sinks: at the faster or the slower rate, whichever leaves more, and never below 50.
+double toldMorale(int morale, std::int64_t second) {
+    const double fast = morale - second / 180.0;
+    const double slow = std::min(morale, 100) - (second - std::max(morale - 100, 0) * 180.0) / 360.0;
+    return std::max({fast, slow, 50.0});
+}
+
+TEST(CatchUpRules, CoinsBlowsAndMoraleFollowOneCurve) {
+    // With this power a second pays twice the morale in tenths, truncated, and strikes the morale in tenths; once
+    // morale is spent, the boss still takes 50 a second. Its hit points stay where a float holds whole numbers only, so
+    // each blow is rounded to the nearest.
+    constexpr std::int64_t kPower = 1000, kBoss = 16'000'000;
+    for (const int morale : {150, 120, 100, 60}) {
+        const Battle battle{.power = kPower, .morale = morale, .bossHp = kBoss, .bossMaxHp = kBoss};
+        for (const std::int64_t away : {std::int64_t{60}, std::int64_t{9000}, std::int64_t{9001}, std::int64_t{20000},
+                                        std::int64_t{27000}, kYear}) {
+            const std::int64_t paid = std::min(away, moraleWindow(morale));
+            double wage = 0, blows = 50.0 * static_cast<double>(away - paid);
+            for (std::int64_t second = 0; second < paid; ++second) {
+                wage += std::floor(2 * toldMorale(morale, second));
+                blows += std::nearbyint(toldMorale(morale, second));
+            }
+            // Where the morale ends on a half, single precision may round either way.
+            const double rounding = static_cast<double>(paid) / 90 + 1;
+
+            const Outcome outcome = fight(battle, away);
+            const Outcome secondLater = fight(battle, away + 1);
+            const std::string what = std::to_string(morale) + " after " + std::to_string(away) + " s";
+            EXPECT_EQ(moraleAfter(morale, away), static_cast<int>(toldMorale(morale, away))) << what;
+            EXPECT_NEAR(static_cast<double>(outcome.coins), wage, rounding) << what;
+            EXPECT_NEAR(static_cast<double>(secondLater.coins - outcome.coins),
+                        away < moraleWindow(morale) ? 2 * toldMorale(morale, away) : 0, 1)
+                << what;
+            EXPECT_NEAR(static_cast<double>(outcome.bossHp), std::max(kBoss - blows, 0.0), rounding) << what;
+        }
+    }
 }
 
 std::int64_t wearDownSecondBySecond(std::int64_t hp, std::int64_t power, std::int64_t healing, std::int64_t seconds) {

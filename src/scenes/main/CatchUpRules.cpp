@@ -16,16 +16,9 @@ namespace {
 // Seconds in which morale drops by a point, above and below its starting value.
 constexpr int kFastDecay = 180, kSlowDecay = 360;
 constexpr int kSlowDecaySeconds = (kStartingMorale - kMinMorale) * kSlowDecay;
-constexpr int kWholeDecaySeconds = (kMaxMorale - kStartingMorale) * kFastDecay + kSlowDecaySeconds;
 
 constexpr int kHealingPeriod = 5;
 constexpr int kHealingDivisor = 30;
-
-float moraleLost(std::int64_t second) {
-    constexpr float kFastPoints = kMaxMorale - kStartingMorale;
-    const float lost = static_cast<float>(second) / kFastDecay;
-    return lost > kFastPoints ? (static_cast<float>(second) - kFastPoints) / kSlowDecay : lost;
-}
 
 /// How far a set of positive numbers can be shifted together with each still rounding to a float as it did:
 /// by multiples of twice the coarsest float step among them, and with none passing a power of two.
@@ -59,18 +52,20 @@ SpecialUnits refillSpecialUnits(SpecialUnits before, std::int64_t away) {
             static_cast<int>(kSpecialUnitSeconds - overdue % kSpecialUnitSeconds)};
 }
 
+float moraleAt(int morale, std::int64_t second) {
+    const std::int64_t fastSeconds = std::max(morale - kStartingMorale, 0) * kFastDecay;
+    if (second <= fastSeconds) return static_cast<float>(morale) - static_cast<float>(second) / kFastDecay;
+    const float slowFrom = static_cast<float>(std::min(morale, kStartingMorale));
+    return std::max(slowFrom - static_cast<float>(second - fastSeconds) / kSlowDecay, float{kMinMorale});
+}
+
 std::int64_t moraleWindow(int morale) {
     if (morale > kStartingMorale) return (morale - kStartingMorale) * kFastDecay + kSlowDecaySeconds;
     return (morale - kMinMorale) * kSlowDecay;
 }
 
 int moraleAfter(int morale, std::int64_t away) {
-    if (away > kWholeDecaySeconds) return kMinMorale;
-    const auto seconds = static_cast<float>(away);
-    const float left = (morale - kStartingMorale) * kFastDecay > away
-                           ? static_cast<float>(morale) - seconds / kFastDecay
-                           : static_cast<float>(std::min(morale, kStartingMorale)) - seconds / kSlowDecay;
-    return std::max(saturate<int>(left), kMinMorale);
+    return std::max(saturate<int>(moraleAt(morale, away)), kMinMorale);
 }
 
 Outcome fight(const Battle& battle, std::int64_t away) {
@@ -80,13 +75,14 @@ Outcome fight(const Battle& battle, std::int64_t away) {
 
     const std::int64_t paidSeconds = std::min(away, moraleWindow(battle.morale));
     for (std::int64_t second = 0; second < paidSeconds; ++second) {
-        const float morale = static_cast<float>(battle.morale) - moraleLost(second);
+        const float morale = moraleAt(battle.morale, second);
         coins = saturatingAdd(coins, saturate(morale / 100 * power / 5));
         if (hp > 0) hp = saturate(static_cast<float>(hp) + morale / -100 * power / 10);
         if (hp > 0 && second % kHealingPeriod == 0) hp = saturatingAdd(hp, healing);
     }
 
-    hp = wearDown(hp, battle.power, healing, away - (battle.morale - kMinMorale));
+    // Once morale is spent the troops fight on unpaid, for the rest of the time only.
+    hp = wearDown(hp, battle.power, healing, away - paidSeconds);
     return {coins, std::min(hp, battle.bossMaxHp)};
 }
 

@@ -30,6 +30,9 @@ struct Outcome {
 
 SpecialUnits refillSpecialUnits(SpecialUnits before, std::int64_t away);
 
+/// The troops' morale `second` seconds after leaving with `morale`: a point per 180 s while above 100, then a point
+/// per 360 s, never below 50. Their pay, their blows and the morale they come back with all follow it.
+float moraleAt(int morale, std::int64_t second);
 /// How long the troops go on earning before their morale is spent.
 std::int64_t moraleWindow(int morale);
 int moraleAfter(int morale, std::int64_t away);
