@@ -212,3 +212,9 @@ class Endings(PlayTest):
                 else:
                     self.assert_unlocked(game, 11)
                     self.assertEqual(game.stored("KEY_TRUE_ENDING"), "1")
+
+    def test_a_stray_ending_mark_plays_nothing_and_is_dropped(self):
+        game = self.start(veteran(5, KEY_ENDING_OWED="garbage", OLD_BATTLE_FINISH_TIME=NOON - HOUR))
+        self.assertEqual(game.scene, "TitleScene")
+        self.assertEqual(game.stored("KEY_ENDING_OWED"), "0")
+        self.assertEqual(game.stored("OLD_BATTLE_FINISH_TIME"), str(NOON - HOUR))

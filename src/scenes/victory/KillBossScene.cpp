@@ -131,11 +131,14 @@ bool KillBossScene::playEarnedEnding() {
 bool KillBossScene::playOwedEnding() {
     DataManager& data = DataManager::getInstance();
     if (!data.loadData(keys::kEndingOwed, false)) return false;
-    // The victory screen was never left: do what leaving it would have done.
+    if (!playEarnedEnding()) {
+        // Nothing in the save earns an ending: the mark is damaged, and the battle's figures stay as they are.
+        data.saveData(keys::kEndingOwed, false);
+        return false;
+    }
+    // The victory screen was never left, so what leaving it does is done now.
     BattleSummary::storeBaseline();
-    if (playEarnedEnding()) return true;
-    data.saveData(keys::kEndingOwed, false);
-    return false;
+    return true;
 }
 
 }  // namespace quorvane
