@@ -23,6 +23,8 @@ inline constexpr std::string_view kCasinoCooldown = "CASINO_SHOW_COURT";
 inline constexpr std::string_view kCasinoSummons = "CASINO_SPECIAL_SUMMON_COURT";
 inline constexpr std::string_view kTutorialStatus = "DATA_SAVE_TUTORIAL_STATUS";
 inline constexpr std::string_view kTrueEnding = "KEY_TRUE_ENDING";
+/// From the kill that earns an ending until the ending comes up.
+inline constexpr std::string_view kEndingOwed = "KEY_ENDING_OWED";
 inline constexpr std::string_view kCoinMillionShown = "COIN_MILLION_SHOWN";
 inline constexpr std::string_view kCoinBillionShown = "COIN_BILLION_SHOWN";
 inline constexpr std::string_view kCoinRezirodiShown = "COIN_REZIRODI_SHOWN";

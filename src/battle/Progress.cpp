@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/BattleRecManager.h"
 #include "app/DataManager.h"
 #include "app/Game.h"
 #include "app/StoreKeys.h"
@@ -17,8 +18,15 @@ Progress storeVictory() {
     data.saveData(keys::kEnabledFloors, next.openFloors);
     data.saveData(keys::kBossLevel, next.bossLevel);
     if (game.tutorialStatus == tutorial::kFirstSummon) data.saveData(keys::kTutorialStatus, tutorial::kFirstKill);
+    // The kill is recorded before it is stored, so the last boss's record already says whether it earned the ending.
+    if (next.bossLevel == kLevelAfterDarkLord || isTrueEndingDue()) data.saveData(keys::kEndingOwed, true);
     game.SaveProcess();
     return next;
+}
+
+bool isTrueEndingDue() {
+    const BattleRec* lastBoss = BattleRecManager::getInstance().getRecByID(kBossTypeCount - 1);
+    return lastBoss->cleared && !Game::getInstance().trueEndingSeen;
 }
 
 }  // namespace quorvane

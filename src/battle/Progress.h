@@ -8,8 +8,15 @@ struct Progress {
     int openFloors;
 };
 
+/// The level that the Dark Lord's fall leads to. Reaching it earns the first ending.
+inline constexpr int kLevelAfterDarkLord = 11;
+
 /// Stores the game as it stands once the present boss is beaten, balance included, and answers that progress.
-/// The running game stays at its level, so a second call stores the same.
+/// An ending that the kill earns is marked as owed until its scene comes up, so that closing the game on the victory
+/// screen cannot lose it. The running game stays at its level, so a second call stores the same.
 Progress storeVictory();
+
+/// The last boss has fallen and its ending has never come up.
+bool isTrueEndingDue();
 
 }  // namespace quorvane

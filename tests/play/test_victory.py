@@ -1,5 +1,5 @@
 """What follows a kill: the kill screen, sharing, the review prompt and the two endings. Also the ranking button."""
-from play.driver import CLOSE, HOUR, NOON, PlayTest, veteran
+from play.driver import CLOSE, DAY, HOUR, NOON, PlayTest, veteran
 
 SHARE, SCREENSHOT = "UI/btn_share_win.png", "UI/btn_screenshot.png"
 BADGE = "UI/btn_screenshot_bonus.png"
@@ -36,6 +36,14 @@ def music(game):
 
 def story_pictures(game):
     return [picture["path"] for picture in game.pictures("Ending/")]
+
+
+def scenes_until(game, scene, seconds=20):
+    """The scenes that came up, in order, until that one did."""
+    seen = []
+    game.wait_until(lambda: (seen.append(game.scene) if not seen or seen[-1] != game.scene else None)
+                    or seen[-1] == scene, seconds)
+    return seen
 
 
 class Victory(PlayTest):
@@ -170,3 +178,43 @@ class Endings(PlayTest):
                 game.tap(skip)
                 self.assertEqual(game.scene, "TitleScene")
                 self.assertNotEqual(music(game), theme)
+                game.restart().reach_main_scene()
+                self.assertEqual(game.scene, "TitleScene")
+
+    def test_an_ending_whose_victory_screen_was_cut_off_comes_first_at_the_next_start(self):
+        for boss, picture, how in ((DARK_LORD, "ed1_1", "quit"), (DARK_LORD, "ed1_1", "crash"),
+                                   (LAST_DARK_LORD, "ed2_1", "quit"), (LAST_DARK_LORD, "ed2_1", "crash")):
+            with self.subTest(boss=boss, how=how):
+                save = about_to_win(**boss, DATA_SAVE_TUTORIAL_STATUS=28, TOTAL_CANNON_ATTACK_IN_THIS_BATTLE=40)
+                game = win(self.start(save))
+                game.restart(how, later=DAY)
+                # A new day: the login bonus is due, and must wait for the ending.
+                self.assertEqual(scenes_until(game, "EndingScene"), ["SplashScene", "EndingScene"])
+                entered = game.state["clock"]
+                game.wait(2)
+                self.assertEqual(story_pictures(game), [f"Ending/{picture}.png"])
+
+                # Skipped or cut short, an ending that came up is not owed again.
+                if how == "quit":
+                    game.tap("UI/btn_skip.png")
+                    self.assertEqual(game.scene, "TitleScene")
+                    game.wait(0.5)
+                    self.assertTrue(game.sees("UI/btn_loginbonus"))
+                game.restart(how).reach_main_scene()
+                self.assertEqual(game.scene, "TitleScene")
+
+                self.assertEqual(game.stored("OLD_TOTAL_CANNON_ATTACK_IN_THIS_BATTLE"), "41")
+                self.assertAlmostEqual(int(game.stored("OLD_BATTLE_FINISH_TIME")), entered, delta=1)
+                if boss is DARK_LORD:
+                    self.assert_unlocked(game, 9)
+                    self.assertEqual(game.state["tutorialStatus"], 25)
+                    self.assertFalse(game.stored("KEY_TRUE_ENDING"))
+                else:
+                    self.assert_unlocked(game, 11)
+                    self.assertEqual(game.stored("KEY_TRUE_ENDING"), "1")
+
+    def test_a_stray_ending_mark_plays_nothing_and_is_dropped(self):
+        game = self.start(veteran(5, KEY_ENDING_OWED="garbage", OLD_BATTLE_FINISH_TIME=NOON - HOUR))
+        self.assertEqual(game.scene, "TitleScene")
+        self.assertEqual(game.stored("KEY_ENDING_OWED"), "0")
+        self.assertEqual(game.stored("OLD_BATTLE_FINISH_TIME"), str(NOON - HOUR))

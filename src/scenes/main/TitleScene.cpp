@@ -136,6 +136,8 @@ void TitleScene::initNeededPower() {
 }
 
 void TitleScene::onEnter() {
+    // An ending that the last run never reached comes first; what opens on entering waits until it is over.
+    if (KillBossScene::playOwedEnding()) return;
     if (!isTutorialFinished()) return;
     checkDailyReward();
     AdsManager::getInstance().showBanner(banner::kStrip);

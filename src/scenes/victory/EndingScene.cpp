@@ -5,11 +5,13 @@
 #include <utility>
 
 #include "app/AudioManager.h"
-#include "app/BattleRecManager.h"
+#include "app/DataManager.h"
 #include "app/Game.h"
 #include "app/LocaleManager.h"
 #include "app/MainScreen.h"
 #include "app/SoundNames.h"
+#include "app/StoreKeys.h"
+#include "battle/Progress.h"
 #include "engine/action/Actions.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
@@ -52,12 +54,13 @@ Handle<Scene> EndingScene::scene() {
 }
 
 bool EndingScene::isTrueEndingDue() {
-    const BattleRec* lastBoss = BattleRecManager::getInstance().getRecByID(kBossTypeCount - 1);
-    return lastBoss->cleared && !Game::getInstance().trueEndingSeen;
+    return quorvane::isTrueEndingDue();
 }
 
 void EndingScene::onEnter() {
     MainScreen::getInstance()->endingShowing = true;
+    // An ending that has come up is not owed again, however it is left.
+    DataManager::getInstance().saveData(keys::kEndingOwed, false);
 }
 
 void EndingScene::setUpEndingA() {

@@ -12,6 +12,7 @@
 #include "app/StoreKeys.h"
 #include "app/TextFormat.h"
 #include "app/Tutorial.h"
+#include "battle/Progress.h"
 #include "engine/scene/Director.h"
 #include "scenes/ShareSheet.h"
 #include "scenes/StageMusic.h"
@@ -25,7 +26,7 @@ using namespace engine;
 namespace {
 
 // A kill has already raised the boss level when its screen comes up.
-constexpr int kLevelAfterSecondKill = 3, kLevelAfterDarkLord = 11;
+constexpr int kLevelAfterSecondKill = 3;
 constexpr float kFanfareSeconds = 12.15f;
 
 void playEnding(int achievementId) {
@@ -104,10 +105,16 @@ void KillBossScene::gotoMain() {
 }
 
 void KillBossScene::leadOn() {
-    Game& game = Game::getInstance();
-    if (game.bossLevel == kLevelAfterSecondKill) {
+    if (Game::getInstance().bossLevel == kLevelAfterSecondKill) {
         TitleScene::getInstance()->showReviewDialog();
-    } else if (game.bossLevel == kLevelAfterDarkLord) {
+    } else {
+        playEarnedEnding();
+    }
+}
+
+bool KillBossScene::playEarnedEnding() {
+    Game& game = Game::getInstance();
+    if (game.bossLevel == kLevelAfterDarkLord) {
         playEnding(achievement::kAllBosses);
         tutorial::advanceTo(kTutorialFinished);
     } else if (EndingScene::isTrueEndingDue()) {
@@ -115,7 +122,23 @@ void KillBossScene::leadOn() {
         playEnding(achievement::kLastDarkLord);
         game.trueEndingSeen = true;
         DataManager::getInstance().saveData(keys::kTrueEnding, true);
+    } else {
+        return false;
     }
+    return true;
+}
+
+bool KillBossScene::playOwedEnding() {
+    DataManager& data = DataManager::getInstance();
+    if (!data.loadData(keys::kEndingOwed, false)) return false;
+    if (!playEarnedEnding()) {
+        // Nothing in the save earns an ending: the mark is damaged, and the battle's figures stay as they are.
+        data.saveData(keys::kEndingOwed, false);
+        return false;
+    }
+    // The victory screen was never left, so what leaving it does is done now.
+    BattleSummary::storeBaseline();
+    return true;
 }
 
 }  // namespace quorvane

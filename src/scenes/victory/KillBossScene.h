@@ -23,6 +23,10 @@ public:
     /// Only the first call counts.
     void gotoMain();
 
+    /// Plays the ending that a kill earned if the game ended before its victory screen was left, and does what
+    /// leaving that screen would have done. Answers whether an ending was pushed.
+    static bool playOwedEnding();
+
 private:
     void init();
     void initDesc();
@@ -32,6 +36,7 @@ private:
     void addRows(engine::Node& window);
     void endVictoryMusic();
     static void leadOn();
+    static bool playEarnedEnding();
 
     engine::Handle<engine::Sprite> screenshot;
     BattleSummary summary_;
