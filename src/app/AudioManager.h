@@ -35,8 +35,10 @@ public:
     /// Adds the file's sounds to the table; false when it is not a JSON object.
     bool loadConfigFile(const std::string& path);
 
-    /// Loops the music in place of the current one, which goes on if it is the same.
+    /// Loops the music in place of the current one, which goes on if it is the same. Until the next request it is the
+    /// music of the screen that is showing, even while nothing can be heard.
     void playBgm(std::string_view name, float fadeInSeconds = 0, float fadeOutSeconds = 0);
+    /// The screen wants silence, as it does after `stopAll`.
     void stopBgm(float fadeOutSeconds = 0);
     void pauseBgm();
     void resumeBgm();
@@ -60,6 +62,7 @@ public:
     bool getBgm() const { return music_.on; }
     bool getSfx() const { return effects_.on; }
     /// Like switching off and on again, but behind the player's back: nothing is stored, and the switches stay.
+    /// Unmuting fades in the music of the screen that is showing by then, whatever it was when muted.
     void setMuted(bool muted);
 
     void setVolume(float volume, bool save);
@@ -102,6 +105,8 @@ private:
 
     const SmartAudioInfo* lookUp(const Channel& channel, std::string_view name) const;
     const SmartAudio* start(Channel& channel, const SmartAudioInfo& info, bool loop);
+    /// Stops what plays without changing what the screen asked for.
+    void stopPlayingBgm(float fadeOutSeconds = 0);
     void fadeIn(const SmartAudio& audio, float duration);
     void fadeOut(const SmartAudio& audio, float duration);
     void stop(int audioId);
@@ -116,6 +121,8 @@ private:
 
     bool on_;
     bool muted_ = false;
+    /// The music that the game asked for last, and did not stop; empty for silence.
+    std::string screenMusic_;
     float volume_;
     Channel music_, effects_;
 };

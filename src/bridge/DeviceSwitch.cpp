@@ -11,7 +11,7 @@ DeviceSwitch::DeviceSwitch(const char* key) : key_(key), on_(Preferences::getIns
 void DeviceSwitch::set(bool on) {
     on_ = on;
     Preferences::getInstance().setBool(key_, on);
-    Preferences::getInstance().flush();
+    Preferences::getInstance().commitAtOnce(key_);
 }
 
 }  // namespace quorvane

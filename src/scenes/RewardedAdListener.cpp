@@ -3,7 +3,6 @@
 #include "ads/AdsManager.h"
 #include "app/AudioManager.h"
 #include "engine/plugins/Attribution.h"
-#include "scenes/StageMusic.h"
 
 namespace quorvane {
 
@@ -37,7 +36,6 @@ void RewardedAdListener::logWatched(const std::string& event) {
 void RewardedAdListener::endAd() {
     AdsManager::getInstance().clearListeners();
     AudioManager::getInstance().setMuted(false);
-    playStageMusic();
     AudioManager::getInstance().resumeAll();
 }
 

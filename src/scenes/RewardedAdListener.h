@@ -28,7 +28,8 @@ protected:
     void playRewardedAd();
     /// Tells the attribution service of one video watched.
     static void logWatched(const std::string& event);
-    /// The first step of `onAdsVideoClosed`: stops listening, and brings back the sound as the player set it.
+    /// The first step of `onAdsVideoClosed`: stops listening, and brings back the sound as the player set it, with the
+    /// music of whatever screen the ad ended on: the casino, the kill screen, an ending or the battle.
     void endAd();
 };
 

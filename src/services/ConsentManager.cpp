@@ -56,7 +56,8 @@ void ConsentManager::showUserConsentDialog() {
 void ConsentManager::setUserConsent(bool given) {
     consent = given ? kGiven : kRefused;
     Preferences::getInstance().setInt(keys::kUserConsent, consent);
-    Preferences::getInstance().flush();
+    // A crash straight after the answer must not bring the question back.
+    Preferences::getInstance().commitAtOnce(keys::kUserConsent);
 }
 
 void ConsentManager::updateUserConsent() {

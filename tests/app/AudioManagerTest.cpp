@@ -56,6 +56,44 @@ TEST_F(AudioManagerTest, MusicFadesFromOnePieceToTheNextAndIsNotRestarted) {
     EXPECT_EQ(player.getState(battle), AudioPlayer::State::playing);
 }
 
+TEST_F(AudioManagerTest, UnmutingBringsBackTheMusicThatTheScreenAskedForLast) {
+    const auto heard = [&] {
+        std::vector<std::string> paths;
+        for (const AudioPlayer::Sound& sound : player.sounds()) paths.push_back(sound.path);
+        return paths;
+    };
+    audio.playBgm(music::kCasino);
+    const auto casino = heard();
+    audio.playBgm(music::kStage);
+    const auto battle = heard();
+    ASSERT_THAT(battle, SizeIs(1));
+    ASSERT_NE(casino, battle);
+
+    audio.setMuted(true);
+    audio.playBgm(music::kCasino);
+    EXPECT_THAT(heard(), IsEmpty());
+    audio.setMuted(false);
+    EXPECT_EQ(heard(), casino);
+    EXPECT_EQ(player.sounds().at(0).volume, 0);
+    stage.wait(1.2f);
+    EXPECT_EQ(player.sounds().at(0).volume, 1);
+
+    audio.setMuted(true);
+    audio.stopBgm();
+    audio.setMuted(false);
+    EXPECT_THAT(heard(), IsEmpty()) << "the screen had asked for silence";
+
+    audio.playBgm(music::kStage);
+    audio.setBgm(false);
+    audio.setMuted(true);
+    audio.setMuted(false);
+    EXPECT_THAT(heard(), IsEmpty()) << "the player's switch was overruled";
+    audio.setBgm(true);
+    audio.setMuted(true);
+    audio.setMuted(false);
+    EXPECT_EQ(heard(), battle) << "switching the music off made the screen's music forgotten";
+}
+
 TEST_F(AudioManagerTest, TwentyEffectsPlayAtOnceAndRefusedOnesTakeNoPlace) {
     EXPECT_FALSE(loadTable("[]"));
     ASSERT_TRUE(loadTable(R"({"BGM": 5, "SFX": [7, {"name": 1}, {"name": "lost", "file": "sounds/lost.ogg"}]})"));

@@ -47,11 +47,13 @@ TEST(Notifications, TheSwitchHoldsBackSchedulingAndFollowsThePermission) {
     EXPECT_FALSE(notifications.getNotification());
 }
 
-TEST(Haptics, TheSwitchIsKept) {
-    Preferences::getInstance().setBool("KEY_HAPTIC", false);
+TEST(Haptics, TheSwitchIsKeptAndCommittedAtOnce) {
+    Preferences& store = Preferences::getInstance();
+    store.setBool("KEY_HAPTIC", false);
     EXPECT_FALSE(HapticManager::getInstance().getHaptic());
     HapticManager::getInstance().setHaptic(true);
-    EXPECT_TRUE(Preferences::getInstance().getBool("KEY_HAPTIC"));
+    EXPECT_TRUE(store.getBool("KEY_HAPTIC"));
+    EXPECT_EQ(store.commitCount(), 1) << "the switch waited for the end of a frame";
 }
 
 class Reachability : public testing::Test, public NetworkConnectionListener {

@@ -111,6 +111,34 @@ TEST_F(PreferencesTest, CommitsComeWithinHalfASecondAndOnlyForChanges) {
     EXPECT_THAT(store.commitCount(), testing::AllOf(testing::Gt(20), testing::Le(41)));
 }
 
+TEST_F(PreferencesTest, AnAnswerCommittedAtOnceGoesAheadAloneAndTheRestWaitsItsTurn) {
+    store.setInt("coins", 5);
+    store.setInt("consent", 1);
+    store.commitAtOnce("consent");
+    store.commitAtOnce("never written");
+    store.waitForDueCommits();
+    EXPECT_EQ(onDisk(), (Preferences::Values{{"consent", "1"}}));
+    EXPECT_EQ(store.commitCount(), 1);
+    for (int frame = 0; frame < 18; ++frame) store.endFrame(kFrame);
+    store.waitForDueCommits();
+    EXPECT_EQ(onDisk(), store.all());
+    EXPECT_EQ(store.commitCount(), 2);
+
+    store.setInt("consent", 0);
+    for (int frame = 0; frame < 12; ++frame) store.endFrame(kFrame);
+    store.commitAtOnce("consent");
+    store.setInt("coins", 6);
+    for (int frame = 0; frame < 17; ++frame) store.endFrame(kFrame);
+    EXPECT_EQ(store.commitCount(), 3) << "the coins did not gather for their own 0.3 s";
+    store.endFrame(kFrame);
+    EXPECT_EQ(store.commitCount(), 4);
+
+    store.setInt("consent", 1);
+    store.setInt("consent", 0);
+    store.commitAtOnce("consent");
+    EXPECT_EQ(store.commitCount(), 4) << "an unchanged value was written";
+}
+
 TEST_F(PreferencesTest, AWriterKilledAtAnyMomentLeavesWholeFrames) {
     std::mt19937 random(1);
     int lastFrame = 0;

@@ -7,7 +7,8 @@ from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 from PIL import Image
 
 from play.driver import CLOSE, PlayTest, veteran
-from play.test_casino import enter
+from play.test_casino import bet, enter
+from play.test_victory import DARK_LORD, about_to_win, win
 
 OFFER, WATCH, RECEIVE = "UI/Movie/btn_ad_movie_0", "UI/btn_moviewatch_off.png", "UI/btn_receive_off1.png"
 RECORD, STRIP = "UI/btn_play_record.png", "desktop/banner.png"
@@ -113,6 +114,26 @@ class AdBreaks(PlayTest):
                     self.assertFalse(game.sees(RECEIVE))
                     self.assertEqual(bool(game.sees(STRIP)), ads)
                     self.assertEqual(bool(game.sees(OFFER)), ads)
+
+
+class MusicAfterAnAdBreak(PlayTest):
+    def test_the_screen_that_shows_gets_its_own_music_back(self):
+        def ending(game):
+            win(game).tap(CLOSE)
+
+        screens = {"casino": (veteran(), enter), "casino's result": (veteran(5), lambda game: bet(enter(game), "red")),
+                   "kill screen": (about_to_win(), win), "ending": (about_to_win(**DARK_LORD), ending)}
+        for name, (save, reach) in screens.items():
+            with self.subTest(name):
+                game = self.start(save)
+                reach(game)
+                scene, music = game.scene, [track["path"] for track in game.hears("sounds/music/")]
+                game.away(1)
+                game.wait(1)
+                game.away(1)
+                game.sit_through_ad_break()
+                self.assertEqual(game.scene, scene)
+                self.assertEqual([track["path"] for track in game.hears("sounds/music/")], music)
 
 
 class Banners(PlayTest):

@@ -9,9 +9,9 @@ def reach(game, scene):
     game.wait_until(lambda: game.scene == scene, 5)
 
 
-def scenes_up_to_the_main_one(game):
+def scenes_up_to_the_main_one(game, main="TitleScene"):
     seen = []
-    game.wait_until(lambda: seen.append(game.scene) or seen[-1] == "TitleScene", 10)
+    game.wait_until(lambda: seen.append(game.scene) or seen[-1] == main, 10)
     return [scene for scene in dict.fromkeys(seen) if scene != "Transition"]
 
 
@@ -79,3 +79,10 @@ class StartUp(PlayTest):
                 reach(game, "LocaleScene")
                 self.assertEqual(game.do("stored-raw", "KEY_USER_CONSENT")["value"], stored)
                 reach(game.restart(), "LocaleScene")
+
+    def test_the_answer_to_consent_outlives_a_crash_straight_after(self):
+        game = self.launch(country="DE")
+        reach(game, "ConsentScene")
+        game.tap(game.reads("No, thank you"))
+        game.wait(0.05)
+        self.assertEqual(scenes_up_to_the_main_one(game.restart("crash"), "LocaleScene"), ["SplashScene", "LocaleScene"])

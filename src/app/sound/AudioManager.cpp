@@ -40,6 +40,7 @@ AudioManager::~AudioManager() {
 }
 
 void AudioManager::playBgm(std::string_view name, float fadeInSeconds, float fadeOutSeconds) {
+    screenMusic_ = name;
     const SmartAudioInfo* info = lookUp(music_, name);
     if (!info) return;
     if (!music_.playing.empty() && music_.playing.back().name == name) {
@@ -49,12 +50,17 @@ void AudioManager::playBgm(std::string_view name, float fadeInSeconds, float fad
         player().resume(current);
         return;
     }
-    stopBgm(fadeOutSeconds);
+    stopPlayingBgm(fadeOutSeconds);
     const SmartAudio* audio = start(music_, *info, true);
     if (audio && fadeInSeconds > 0) fadeIn(*audio, fadeInSeconds);
 }
 
 void AudioManager::stopBgm(float fadeOutSeconds) {
+    screenMusic_.clear();
+    stopPlayingBgm(fadeOutSeconds);
+}
+
+void AudioManager::stopPlayingBgm(float fadeOutSeconds) {
     if (music_.playing.empty()) return;
     if (fadeOutSeconds > 0) {
         fadeOut(music_.playing.back(), fadeOutSeconds);
@@ -94,6 +100,7 @@ void AudioManager::stopAll() {
     player().pauseAll();
     player().stopAll();
     Scheduler::getInstance().unscheduleAll(this);
+    screenMusic_.clear();
     music_.playing.clear();
     effects_.playing.clear();
 }

@@ -17,6 +17,8 @@ namespace {
 constexpr std::string_view kMasterSwitch = "KEY_AUDIO", kMasterVolume = "KEY_AUDIO_VOLUME";
 constexpr std::string_view kMusicSwitch = "KEY_AUDIO_BGM", kMusicVolume = "KEY_AUDIO_BGM_VOLUME";
 constexpr std::string_view kEffectsSwitch = "KEY_AUDIO_SFX", kEffectsVolume = "KEY_AUDIO_SFX_VOLUME";
+/// Music that comes back after an ad fades in, as the stage music does.
+constexpr float kReturningMusicFadeSeconds = 1;
 
 Preferences& preferences() {
     return Preferences::getInstance();
@@ -74,7 +76,7 @@ void AudioManager::setAudio(bool on) {
 }
 
 void AudioManager::setBgm(bool on) {
-    if (turn(music_.on, on, music_.switchKey) && !on) stopBgm();
+    if (turn(music_.on, on, music_.switchKey) && !on) stopPlayingBgm();
 }
 
 void AudioManager::setSfx(bool on) {
@@ -83,9 +85,12 @@ void AudioManager::setSfx(bool on) {
 
 void AudioManager::setMuted(bool muted) {
     muted_ = muted;
-    if (!muted) return;
-    stopBgm();
-    stopSfx();
+    if (muted) {
+        stopPlayingBgm();
+        stopSfx();
+    } else if (!screenMusic_.empty()) {
+        playBgm(std::string(screenMusic_), kReturningMusicFadeSeconds);
+    }
 }
 
 void AudioManager::setVolume(float volume, bool save) {

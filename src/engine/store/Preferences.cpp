@@ -58,6 +58,10 @@ void Preferences::close() {
 
 std::optional<std::string> Preferences::find(std::string_view key) const {
     const std::scoped_lock lock(mutex_);
+    return current(key);
+}
+
+std::optional<std::string> Preferences::current(std::string_view key) const {
     const auto entry = values_.find(key);
     return entry != values_.end() ? std::optional(entry->second) : std::nullopt;
 }
@@ -127,15 +131,28 @@ void Preferences::endFrame(float dt) {
     if (unsavedSeconds_ + kTimeSlack >= kGatherSeconds) submitChanges();
 }
 
+void Preferences::commitAtOnce(std::string_view key) {
+    const std::scoped_lock lock(mutex_);
+    const auto entry = saved_.find(key);
+    if (entry == saved_.end()) return;
+    Changes changes;
+    if (auto now = current(key); now != entry->second) changes.emplace(key, std::move(now));
+    saved_.erase(entry);
+    if (saved_.empty()) unsavedSeconds_ = 0;
+    submit(std::move(changes));
+}
+
 void Preferences::submitChanges() {
     Changes changes;
     for (const auto& [key, before] : saved_) {
-        const auto entry = values_.find(key);
-        auto now = entry != values_.end() ? std::optional(entry->second) : std::nullopt;
-        if (now != before) changes.emplace(key, std::move(now));
+        if (auto now = current(key); now != before) changes.emplace(key, std::move(now));
     }
     saved_.clear();
     unsavedSeconds_ = 0;
+    submit(std::move(changes));
+}
+
+void Preferences::submit(Changes changes) {
     if (changes.empty()) return;
     ++commitCount_;
     if (committer_) committer_->submit(std::move(changes));

@@ -48,6 +48,9 @@ public:
 
     /// Asks for what was written to be saved soon. Every write is, so this costs nothing and never splits a frame.
     void flush() {}
+    /// Sends what was written under `key` to the disk now, on the store's thread, instead of with the frame's other
+    /// changes. For the few answers that a player must never be asked for twice, and are seldom given.
+    void commitAtOnce(std::string_view key);
 
     /// The director's call after each frame. Commits fall due only here, paced by game time.
     void endFrame(float dt);
@@ -60,14 +63,20 @@ public:
     std::int64_t commitCount() const;
 
 private:
+    /// For each key, its value or none when it is absent.
+    using Changes = std::map<std::string, std::optional<std::string>, std::less<>>;
+
+    /// The callers of these hold the lock.
+    std::optional<std::string> current(std::string_view key) const;
     void rememberSaved(std::string_view key, std::optional<std::string> value);
     void submitChanges();
+    void submit(Changes changes);
     std::shared_ptr<CommitThread> committer() const;
 
     mutable std::mutex mutex_;
     Values values_;
     /// For each key written since the last commit, what it held then.
-    std::map<std::string, std::optional<std::string>, std::less<>> saved_;
+    Changes saved_;
     double unsavedSeconds_ = 0;
     std::int64_t commitCount_ = 0;
     std::shared_ptr<CommitThread> committer_;
