@@ -20,8 +20,8 @@ public:
     static std::string toHash(std::string_view text, std::string_view salt);
     static std::string fromHash(std::string_view text, std::string_view salt);
 
-    /// Three or more digits, the first two making at most 26, to and from a capital and shuffled digits.
-    /// Empty for any other input. There are 27 such pairs and 26 letters, so a leading 00 comes back as 26.
+    /// Three or more digits, the first two making 01 to 26, to and from a capital and shuffled digits.
+    /// Empty for any other input. A leading 00 is refused: it would share its capital with 26 and come back as 26.
     static std::string toHashDigit(std::string_view text, int a, int b);
     static std::string fromHashDigit(std::string_view text, int a, int b);
 };

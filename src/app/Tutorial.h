@@ -22,6 +22,9 @@ inline constexpr int kShotDown = 17;
 /// The last page has closed.
 inline constexpr int kFarewell = 24;
 
+/// The floor on which the lessons hire, take a fireball and repair.
+inline constexpr int kLessonFloor = 1;
+
 // The values of `Game::tutorialHintStep` while the finger waits at a control. The floor's controls answer with the
 // next number, which sends the finger on.
 inline constexpr int kPointingAtAltar = 1, kPointingAtFireball = 1;

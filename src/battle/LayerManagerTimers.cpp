@@ -1,7 +1,9 @@
 #include <utility>
+#include <vector>
 
 #include "app/Game.h"
 #include "app/MainScreen.h"
+#include "app/Tutorial.h"
 #include "battle/BattleRules.h"
 #include "battle/LayerManager.h"
 #include "battle/boss/BossAI.h"
@@ -23,6 +25,13 @@ constexpr float kGraceSeconds = 5;
 
 Node& sceneRoot() {
     return *MainScreen::getInstance()->rootNode;
+}
+
+/// The lessons take place on floor 1, even where a damaged save has hired on other floors too.
+std::vector<int> fireballTargets(const Game& game) {
+    std::vector<int> floors = game.fightingFloors();
+    if (!game.isTutorialFinished()) std::erase_if(floors, [](int floor) { return floor != tutorial::kLessonFloor; });
+    return floors;
 }
 
 }  // namespace
@@ -103,7 +112,7 @@ void LayerManager::randBossAttackOrShield() {
     if (boss->checkBossDead() || (!game.isTutorialFinished() && boss->nowBossHp() <= 0)) return;
     bossAttackArmed = false;
 
-    const std::vector<int> targets = game.fightingFloors();
+    const std::vector<int> targets = fireballTargets(game);
     if (!targets.empty() && !specialUnitManager->checkUsingSpUnit()) {
         const int floor = targets[rng::below(static_cast<int>(targets.size()))];
         if (boss->nowBossHp() > 0) boss->attackEnemy(floor);

@@ -72,7 +72,7 @@ TEST(Scrambling, IsUndoneAndRefusesOtherTexts) {
     for (const char* digits : {"010", "1234567", "26999999"}) {
         EXPECT_EQ(DataEncryptor::fromHashDigit(DataEncryptor::toHashDigit(digits, -40, 7), -40, 7), digits);
     }
-    for (const char* other : {"12", "271", "12a"}) EXPECT_EQ(DataEncryptor::toHashDigit(other, 1, 2), "");
+    for (const char* other : {"12", "271", "12a", "00123"}) EXPECT_EQ(DataEncryptor::toHashDigit(other, 1, 2), "");
 }
 
 }  // namespace

@@ -22,6 +22,5 @@ void fuzz(std::string_view input) {
     const int shift = static_cast<int>(std::hash<std::string_view>()(key));
     DataEncryptor::fromHashDigit(code, shift, ~shift);
     if (const std::string hash = DataEncryptor::toHashDigit(code, shift, ~shift); !hash.empty())
-        require(code.starts_with("00") || DataEncryptor::fromHashDigit(hash, shift, ~shift) == code,
-                "digits come back");
+        require(DataEncryptor::fromHashDigit(hash, shift, ~shift) == code, "digits come back");
 }

@@ -38,6 +38,8 @@ TEST(SmartNumberTest, KeepsAMantissaAndAPowerThroughEveryOperation) {
         {number(1e12) - 999, 1, 4},
         {number("0001") - 5, 0, 0},
         {number(5e5) * number(4e6), 2, 4},
+        {number(0) * thousandTo(5), 0, 0},
+        {thousandTo(5) * number(0) + 5, 5, 0},
         {number(1e6) * 0.25, 250, 1},
         {number(500) * 4e6, 2, 3},
         {number(1e6) * -2, 0, 0},

@@ -151,6 +151,21 @@ TEST_F(VerodazoTest, TimeAwayCountsInFullThenInPartThenNotAtAll) {
     }
 }
 
+TEST_F(VerodazoTest, ASaveBeforeTheTimesAreReadLeavesThemForLoadLocalTime) {
+    economy.loadLocalTime();
+    economy.enableFever();
+    economy.process(2.5f);
+    wallclock::advance(kHour);
+
+    Verodazo later = started();
+    later.process(1);
+    for (int i = 0; i < 10; ++i) later.tap();
+    later.enableFever();
+    EXPECT_EQ(later.loadLocalTime(), kHour);
+    EXPECT_EQ(later.totalTime(), 2);
+    EXPECT_EQ(later.getTotalProduceRateDisplay(), "3") << "the fever that was left";
+}
+
 TEST_F(VerodazoTest, TheTotalTimeKeepsGrowingAfterHalfAYear) {
     DataManager::getInstance().saveData("REZIRODI_KEY_TOTAL_TIME", "20000000");
     economy.loadLocalTime();

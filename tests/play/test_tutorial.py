@@ -5,6 +5,14 @@ from play.tutorial import FINISHED, play_tutorial, take_a_turn
 GIFT = 2000
 # Where a restart resumes: the last status that was stored.
 RESUMES_AT = (0, 3, 4, 7, 8, 9, 10, 12, 13, 14, 15, 16, FINISHED)
+BOSS_TYPES = range(1, 16)
+
+
+def at_lesson(status, **stored):
+    """A save at a stored status after the first kill, with the swordsman of the hiring lesson on floor 1."""
+    return {**newcomer(), "DATA_SAVE_TUTORIAL_STATUS": status, "MY_FIRST_START_GAME_FLAG": 0, "DATA_SAVE_USER_AddBossLv": 2,
+            "DATA_SAVE_USER_ENABLED_LATER": 2, "MY_BOSS_Created_BY_LEVEL_[2]": 0, "DATA_SAVE_USER_LATER_LEVEL_[1]": 1,
+            "DATA_SAVE_USER_DISABLE_CATEGORY_[1]": int(status in (13, 14)), **stored}
 
 
 class Tutorial(PlayTest):
@@ -91,3 +99,23 @@ class Tutorial(PlayTest):
             game.tap(picture)
         game.wait(0.5)
         self.assertIsNone(game.sees("menu_popup_window"))
+
+    def test_the_hovering_fireball_can_be_shot_down_below_every_boss(self):
+        """However low a boss stands, and whichever floor its fireball was meant for."""
+        cases = [(boss, {}) for boss in BOSS_TYPES] + [(2, {"DATA_SAVE_USER_LATER_LEVEL_[2]": 1})]
+        for boss, stored in cases:
+            with self.subTest(boss=boss, **stored):
+                game = self.start(at_lesson(16, **{"MY_BOSS_TYPE_[2]": boss, **stored}))
+                self.assertEqual(game.state["bossType"], boss)
+                self.assert_finished_properly(play_tutorial(game))
+                game.end()
+
+    def test_a_tower_that_no_lesson_left_behind_cannot_hold_it_up(self):
+        cases = [(12, "DATA_SAVE_USER_LATER_LEVEL_[2]", 1), (12, "DATA_SAVE_USER_LATER_LEVEL_[1]", 0),
+                 (16, "DATA_SAVE_USER_LATER_LEVEL_[1]", 0), (12, "DATA_SAVE_USER_DISABLE_CATEGORY_[1]", 1),
+                 (16, "DATA_SAVE_USER_DISABLE_CATEGORY_[1]", 1), (14, "DATA_SAVE_USER_DISABLE_CATEGORY_[1]", 0)]
+        for status, key, value in cases:
+            with self.subTest(status=status, key=key, value=value):
+                game = self.start(at_lesson(status, **{key: value}))
+                self.assertEqual(play_tutorial(game).state["tutorialStatus"], FINISHED)
+                game.end()

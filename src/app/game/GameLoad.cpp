@@ -9,6 +9,7 @@
 #include "app/Game.h"
 #include "app/NumberText.h"
 #include "app/StoreKeys.h"
+#include "app/Tutorial.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 
@@ -73,12 +74,21 @@ void loadProgress(Game& game) {
     game.enabledFloors = floors.value_or(std::min(game.bossLevel, kFloorCount));
 }
 
+/// Floor 1 as the lessons leave it: hired on from the hiring lesson, and damaged from the fireball that cannot be
+/// stopped until the repair. Without a soldier there, or with its damage at the wrong time, no fireball could come.
+bool lessonFloorFits(int status) {
+    using namespace tutorial;
+    const bool hired = store().loadData(keys::jobLevel(kLessonFloor), 0) >= 1;
+    const bool damaged = store().loadData(keys::categoryDisabled(kLessonFloor), false);
+    return (hired || status < kHired) && damaged == (status == kFloorHit || status == kFirstRepair);
+}
+
 /// Each lesson needs the tower just as the one before left it, or never lets the player go.
 void endTutorialIfDamaged(const Game& game) {
     const int status = store().loadData(keys::kTutorialStatus, 0);
     const bool canStartOver = game.bossLevel == 1;
     const bool towerIsSound = isSound(keys::kBossLevel, 1, kMaxLevel) && isSound(keys::jobLevel(1), 0, kMaxLevel) &&
-                              isSound(keys::categoryDisabled(1), 0, 1);
+                              isSound(keys::categoryDisabled(1), 0, 1) && lessonFloorFits(status);
     if (status >= kTutorialFinished || (towerIsSound && (status >= 0 || canStartOver))) return;
     log::warning("The saved game is too damaged for the tutorial; using {} for {}", kTutorialFinished,
                  keys::kTutorialStatus);

@@ -63,7 +63,8 @@ std::string DataEncryptor::fromHash(std::string_view text, std::string_view salt
 std::string DataEncryptor::toHashDigit(std::string_view text, int a, int b) {
     if (text.size() < 3 || !consistsOf(text, kDigits)) return {};
     const int head = (text[0] - '0') * 10 + (text[1] - '0');
-    if (head > kLetterCount) return {};
+    // One capital for each of 01 to 26: a 00 could not be told from 26 on the way back.
+    if (head < 1 || head > kLetterCount) return {};
 
     std::string rest(text.substr(2));
     const auto letter = static_cast<char>('A' + modulo(digitSum(rest) + head + a, kLetterCount));

@@ -89,7 +89,7 @@ public:
     engine::Vec2 fireballOnScreen() const;
     /// Where a fireball was shot down, once; otherwise (0, 0).
     engine::Vec2 getEnemyPoint();
-    /// Sends a knight at the slot's fireball, if that is still high enough above `target`.
+    /// Sends a knight at the slot's fireball, if that hovers or is still high enough above `target`.
     void enemyTouch(engine::Vec2 target, int slot);
     void removeEnemy(int slot);
     static void removeSpriteCallback(engine::Sprite& sprite);
@@ -106,6 +106,8 @@ private:
         engine::Handle<engine::Sprite> sprite, shadow;
         engine::Vec2 target;
         bool lockedOn = false;
+        /// It waits in the air below the boss instead of falling, so it never lands.
+        bool hovers = false;
     };
 
     const BossType& traits() const;

@@ -86,8 +86,9 @@ void BossAI::attackEnemy(int floor) {
 
 void BossAI::launch(int floor, int slot) {
     const Game& game = Game::getInstance();
-    const Fireball& fireball = fireballs[slot];
-    const bool hovers = game.tutorialStatus == tutorial::kShootDown;
+    Fireball& fireball = fireballs[slot];
+    fireball.hovers = game.tutorialStatus == tutorial::kShootDown;
+    const bool hovers = fireball.hovers;
     const float seconds = hovers ? 1 : bossRules::fireballSeconds(floor, game.enabledFloors);
     const Vec2 end = hovers ? getPosition() + kHover : fireball.target + Vec2(0, fireball.sprite->height() / 2);
 
@@ -131,15 +132,21 @@ void BossAI::enemyTouch(Vec2 target, int slot) {
         tutorial::dismissHint();
     }
 
-    const Vec2 remaining = target - fireball.sprite->getPosition();
-    const Vec2 lead{std::trunc(remaining.x / kLeadDivisor), std::trunc(remaining.y / kLeadDivisor)};
-    if (lead.y > -kLeastLead) return;
+    // A falling fireball is met on its way down, while there is still time. One that hovers is met where it hangs,
+    // however near its floor that is: a boss that stands low, or a floor high up, must not make it untouchable.
+    Vec2 meeting = fireball.sprite->getPosition();
+    if (!fireball.hovers) {
+        const Vec2 remaining = target - meeting;
+        const Vec2 lead{std::trunc(remaining.x / kLeadDivisor), std::trunc(remaining.y / kLeadDivisor)};
+        if (lead.y > -kLeastLead) return;
+        meeting += lead;
+    }
 
     fireball.lockedOn = true;
     playSfx(sfx::kMonsterAttackLockOn);
     DataManager::getInstance().addToCounter(keys::kFireballsLockedOn, 1);
     addLockOnMarks(*fireball.sprite);
-    sendKnight(slot, fireball.sprite->getPosition() + lead);
+    sendKnight(slot, meeting);
 }
 
 void BossAI::sendKnight(int slot, Vec2 meeting) {

@@ -43,6 +43,7 @@ void Verodazo::init() {
         items_[id].load();
     }
     load();
+    timesUnread_ = DataManager::getInstance().loadCounter(keys::kRezirodiLocalTime) != 0;
 }
 
 void Verodazo::load() {
@@ -64,6 +65,8 @@ void Verodazo::save() {
 }
 
 void Verodazo::saveLocalTime() {
+    // Until they are read back, the times in memory are blank, and the stored ones still owe the time away.
+    if (timesUnread_) return;
     DataManager& data = DataManager::getInstance();
     data.saveData(keys::kRezirodiLocalTime, wallclock::now());
     data.saveData(keys::kRezirodiFeverTime, feverTime_);
@@ -75,6 +78,7 @@ std::int64_t Verodazo::loadLocalTime() {
     const std::int64_t leftAt = data.loadCounter(keys::kRezirodiLocalTime);
     feverTime_ = data.loadData(keys::kRezirodiFeverTime, 0.0f);
     totalTime_ = data.loadCounter(keys::kRezirodiTotalTime);
+    timesUnread_ = false;
     return leftAt == 0 ? 0 : worthOfSleep(saturatingSubtract(wallclock::now(), leftAt), table_);
 }
 

@@ -18,6 +18,7 @@ public:
     void init();
     void load();
     void save();
+    /// Leaves stored times alone until `loadLocalTime` has read them.
     void saveLocalTime();
     /// Restores the fever and the total time. Returns the seconds of production that the time away is worth,
     /// for the caller to pay.
@@ -72,6 +73,8 @@ private:
     float secondRemainder_ = 0;
     float feverTime_ = 0;
     float saveCountdown_ = 0;
+    /// Times were stored by an earlier game, and `loadLocalTime` has not yet read them.
+    bool timesUnread_ = false;
 };
 
 }  // namespace quorvane

@@ -94,6 +94,8 @@ SmartNumber SmartNumber::operator-(const SmartNumber& other) const {
 }
 
 SmartNumber SmartNumber::operator*(const SmartNumber& other) const {
+    // Nothing times any amount is nothing, whatever power the amount has.
+    if (mantissa_ == 0 || other.mantissa_ == 0) return {};
     return SmartNumber(mantissa_ * other.mantissa_, engine::saturatingAdd(power_, other.power_)).carried();
 }
 
