@@ -91,6 +91,11 @@ std::optional<bool> Drawer::release(Vec2 point) {
     return beyondHalfway == 0 ? !open_ : beyondHalfway > 0;
 }
 
+std::optional<bool> Drawer::cancel() {
+    if (std::exchange(dragMode, Grip::none) == Grip::none) return std::nullopt;
+    return !open_;
+}
+
 float Drawer::tabX(float sliderX) const {
     return Game::SCREEN_SIZE.width - tab_->width() / 2 + sliderX;
 }

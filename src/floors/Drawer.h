@@ -28,6 +28,9 @@ public:
     void drag(engine::Vec2 point);
     /// Whether the drawer should now close or open; nothing when it was not held.
     std::optional<bool> release(engine::Vec2 point);
+    /// Lets go of a touch that never ended, as a release would that changes nothing: the state to slide back to,
+    /// where the finger may have left it; nothing when it was not held.
+    std::optional<bool> cancel();
 
 private:
     enum class Grip { none, tab, panel };

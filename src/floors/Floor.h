@@ -60,7 +60,7 @@ public:
     bool onTouchBegan(const engine::Touch& touch, float offsetY);
     void onTouchMoved(const engine::Touch& touch, float offsetY);
     void onTouchEnded(const engine::Touch& touch, float offsetY);
-    void onTouchCancelled(const engine::Touch& /*touch*/, float /*offsetY*/) {}
+    void onTouchCancelled(const engine::Touch& touch, float offsetY);
 
 private:
     /// What the attack depends on.

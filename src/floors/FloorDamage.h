@@ -17,6 +17,8 @@ public:
     void drag(engine::Vec2 point);
     /// Whether the touch was a tap on the plate.
     bool release(engine::Vec2 point);
+    /// A touch that never ended taps nothing.
+    void cancel() { platePressed = false; }
 
     /// Lets the sprite rise and thin out like smoke, again and again.
     static void smokeAnCallback(engine::Sprite& sprite);

@@ -52,6 +52,11 @@ void Floor::onTouchEnded(const Touch& touch, float /*offsetY*/) {
     if (const auto close = drawer_->release(touch.location)) setEnableMenu(*close);
 }
 
+void Floor::onTouchCancelled(const Touch& /*touch*/, float /*offsetY*/) {
+    damage_->cancel();
+    if (const auto close = drawer_->cancel()) setEnableMenu(*close);
+}
+
 bool Floor::isHeldOpenByTutorial() const {
     return isTutorialFloor() && drawer_->isOpen() && Game::getInstance().tutorialStatus == tutorial::kFirstHire;
 }

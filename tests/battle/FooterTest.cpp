@@ -149,6 +149,34 @@ TEST_F(Footer, TheOpenPanelCoversTheAltarEvenAfterAVisitToTheShop) {
     EXPECT_EQ(game.battleSummons, 0);
 }
 
+TEST_F(Footer, ACancelledTouchLeavesThePanelAsItWas) {
+    build();
+    const auto tab = [&] {
+        for (const Sighting& seen : stage.look())
+            if (seen.name == "UI/btn_open.png" || seen.name == "UI/btn_return.png") return seen.area.center();
+        ADD_FAILURE() << "no tab";
+        return Vec2{};
+    };
+    const auto touch = [&](Vec2 from, Vec2 to, bool cancelled) {
+        Touch finger{from};
+        footer.onTouchBegan(finger, 0);
+        finger.location = to;
+        footer.onTouchMoved(finger, 0);
+        cancelled ? footer.onTouchCancelled(finger, 0) : footer.onTouchEnded(finger, 0);
+        stage.wait(0.6f);
+    };
+
+    touch(tab(), tab() + Vec2(-400, 0), true);
+    EXPECT_FALSE(game.summonPanelOpen);
+    EXPECT_EQ(tab().x, 610) << "back at the edge";
+    // With the tab still held, this would have been a drag of 300 to the left.
+    touch(tab(), tab(), true);
+    touch(tab() + Vec2(-300, 0), tab() + Vec2(-300, 0), false);
+    EXPECT_FALSE(game.summonPanelOpen);
+    tapAltar(20);
+    EXPECT_EQ(game.battleSummons, 1) << "the altar is free";
+}
+
 TEST_F(Footer, TheCrystalSparklesAboveThirtyAndOpensItsDialog) {
     build();
     for (const int crystals : {30, 31, 30}) {

@@ -3,6 +3,7 @@ import os
 import signal
 import subprocess
 import tempfile
+import time
 import unittest
 from pathlib import Path
 
@@ -10,7 +11,7 @@ import numpy as np
 from PIL import Image, ImageGrab
 
 from desktop.display import NO_DISPLAY, Desktop, eventually
-from play.driver import BUILD, Game
+from play.driver import BUILD, Game, veteran
 
 ARTWORKS = Path(os.environ.get("QUORVANE_ASSETS", BUILD / "assets")) / "artworks"
 
@@ -52,6 +53,9 @@ class RealWindow(unittest.TestCase):
         at = screen.tobytes().find(row)
         return None if at < 0 else (at // 3 % screen.width + len(row) // 6, at // 3 // screen.width)
 
+    def grab(self):
+        return np.asarray(ImageGrab.grab(xdisplay=self.env["DISPLAY"]).convert("L"), dtype=np.int16)
+
     def stored(self, key):
         driver = Game(self.home / "quorvane")
         value = driver.stored(key)
@@ -83,3 +87,34 @@ class RealWindow(unittest.TestCase):
             self.assertEqual(game.wait(60), 0)
             self.assertEqual(self.stored("KEY_START_COUNT"), str(launch))
             self.assertEqual(self.stored("DATA_SAVE_SCORE"), "0")  # only the step to the background writes it
+
+    def test_the_wheel_scrolls_the_field_under_the_pointer(self):
+        now = int(time.time())
+        Game(self.home / "quorvane", clock=now).launch(veteran(level=5, clock=now)).end()
+        game = self.open_game()
+        self.xdotool("windowmove", "--sync", self.window, 20, 40, "windowsize", "--sync", self.window, 1200, 1136)
+        eventually(lambda: self.find("UI/btn_play_record.png"), "the main scene")
+        geometry = dict(line.split("=") for line in self.xdotool("getwindowgeometry", "--shell", self.window).split())
+        middle, top = int(geometry["X"]) + int(geometry["WIDTH"]) // 2, int(geometry["Y"])
+        rows, columns = slice(top + 400, top + 500), slice(middle - 200, middle + 200)
+
+        def shift(before, after):
+            """How far the field moved down the screen between two grabs, by where a band of it agrees best."""
+            band = before[rows, columns]
+            misfit = [np.abs(after[rows.start + d:rows.stop + d, columns] - band).mean() for d in range(300)]
+            self.assertLess(min(misfit), 8, "the band shows again somewhere")
+            return int(np.argmin(misfit))
+
+        time.sleep(1)
+        foot = self.grab()
+        self.xdotool("mousemove", middle, top + 600, "click", 4)
+        time.sleep(3)
+        scrolled = shift(foot, self.grab())
+        self.assertGreater(scrolled, 80, "away from the player shows what lies above")
+        self.assertLess(scrolled, 200, "a notch goes about as far as a short drag")
+        self.xdotool("click", "--repeat", 3, "--delay", 50, 5)
+        time.sleep(3)
+        self.assertEqual(shift(foot, self.grab()), 0, "back at the foot, and no further")
+
+        self.xdotool("windowactivate", "--sync", self.window, "key", "alt+F4")
+        self.assertEqual(game.wait(60), 0)

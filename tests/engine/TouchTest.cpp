@@ -111,5 +111,99 @@ TEST_F(Touches, AFlickCoastsAndEndsWithinTheContent) {
     }
 }
 
+TEST_F(Touches, ACancelledTouchActivatesNothingAndLeavesNothingHeld) {
+    const auto button = stage.scene().add(Button::create(square), {100, 100}, 2);
+    button->addClickEventListener([&] { notes.emplace_back("button"); });
+    stage.scene().add(Menu::create({item("item", {300, 100})}));
+    const auto view = stage.scene().add(ScrollView::create({300, 600}), {0, 300});
+    view->setContainerSize({300, 3000});
+    view->setDirection(ScrollView::Direction::vertical);
+    view->setContentOffset({0, -1000});
+
+    Director& director = Director::getInstance();
+    for (const Vec2 control : {Vec2{100, 100}, Vec2{300, 100}, Vec2{100, 700}}) {
+        director.touchBegan(control);
+        director.touchMoved(control + Vec2{0, 20});
+        director.touchCancelled();
+        director.touchEnded(control);
+        stage.wait(1);
+    }
+    EXPECT_THAT(notes, ElementsAre());
+    EXPECT_EQ(view->getContentOffset().y, -980) << "dragged, but not flicked on";
+    EXPECT_THAT(tap({100, 100}), ElementsAre("button"));
+    EXPECT_THAT(tap({300, 100}), ElementsAre("item"));
+}
+
+class Wheel : public Touches {
+protected:
+    Wheel() {
+        view->setContainerSize({300, 3000});
+        view->setDirection(ScrollView::Direction::vertical);
+        view->setBounceable(false);
+        view->setContentOffset({0, -1000});
+        view->getContainer().add(Menu::create({item("item", {100, 1300})}));
+    }
+
+    /// How far the content moved, once it has come to rest.
+    float turn(Vec2 point, float notches) {
+        const float before = view->getContentOffset().y;
+        Director::getInstance().wheelTurned(point, notches);
+        stage.wait(2);
+        return view->getContentOffset().y - before;
+    }
+
+    const Handle<ScrollView> view = stage.scene().add(ScrollView::create({300, 600}), {0, 100});
+};
+
+TEST_F(Wheel, ANotchCoastsAsFarAsAShortDragTowardsWhatLiesAbove) {
+    const float notch = turn({150, 400}, 1);
+    EXPECT_LT(notch, -100);
+    EXPECT_GT(notch, -150);
+    EXPECT_NEAR(turn({150, 400}, -1), -notch, 1);
+    EXPECT_NEAR(turn({100, 400}, 0.5f), notch / 2, 20) << "a touchpad turns it by parts of a notch";
+    EXPECT_NEAR(turn({100, 400}, -0.5f), -notch / 2, 20);
+
+    // Each notch adds to the speed that the last has left, rather than starting afresh.
+    const float before = view->getContentOffset().y;
+    for (int i = 0; i < 3; ++i) {
+        Director::getInstance().wheelTurned({150, 400}, 1);
+        stage.frames(5);
+    }
+    stage.wait(3);
+    EXPECT_LE(view->getContentOffset().y - before, 3 * notch);
+}
+
+TEST_F(Wheel, GoesToTheViewUnderThePointerThroughItsControlsAndStopsAtItsEnds) {
+    EXPECT_NE(turn({100, 400}, 1), 0) << "over the menu's item";
+    EXPECT_TRUE(tap({100, 400}).empty()) << "scrolled away from the item";
+    EXPECT_EQ(turn({150, 50}, 1), 0) << "under the view";
+    turn({150, 400}, 100);
+    EXPECT_EQ(view->getContentOffset(), view->minContainerOffset());
+    turn({150, 400}, -100);
+    EXPECT_EQ(view->getContentOffset(), Vec2{});
+
+    view->setBounceable(true);
+    EXPECT_EQ(turn({150, 400}, -3), 0) << "a bouncing view springs back";
+
+    view->setTouchEnabled(false);
+    EXPECT_EQ(turn({150, 400}, 1), 0);
+    view->setTouchEnabled(true);
+    const auto cover = stage.scene().add(Button::create(square), {150, 400}, 5);
+    cover->setScale(3);
+    EXPECT_EQ(turn({150, 400}, 1), 0) << "a control in front keeps the wheel from the view behind it";
+    cover->setEnabled(false);
+    EXPECT_NE(turn({150, 400}, 1), 0);
+}
+
+TEST_F(Wheel, TurnsASidewaysViewTowardsItsLeftEnd) {
+    view->setDirection(ScrollView::Direction::horizontal);
+    view->setContainerSize({3000, 600});
+    view->setContentOffset({-1000, 0});
+    Director::getInstance().wheelTurned({150, 400}, 1);
+    stage.wait(2);
+    EXPECT_GT(view->getContentOffset().x, -900);
+    EXPECT_EQ(view->getContentOffset().y, 0);
+}
+
 }  // namespace
 }  // namespace engine

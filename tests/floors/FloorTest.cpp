@@ -48,6 +48,16 @@ protected:
         stage.wait(0.6f);
     }
 
+    /// A touch that goes down at `from`, moves by `offset` and is cancelled, then time for a slide.
+    void cancelled(Vec2 from, Vec2 offset = {}) {
+        Touch finger{from};
+        floor.onTouchBegan(finger, offsetY);
+        finger.location = from + offset;
+        floor.onTouchMoved(finger, offsetY);
+        floor.onTouchCancelled(finger, offsetY);
+        stage.wait(0.6f);
+    }
+
     Vec2 at(const std::string& name) {
         for (const Sighting& sighting : stage.look()) {
             if (sighting.name == name) return sighting.area.center();
@@ -92,6 +102,30 @@ TEST_F(FloorTest, TheMenuFollowsTapsAndDrags) {
         EXPECT_EQ(isOpen(), g.endsOpen) << g.fromTab << " by " << g.moved.x << ", " << g.moved.y;
         EXPECT_EQ(tab().x, g.endsOpen ? 30 : 610);
     }
+}
+
+TEST_F(FloorTest, ACancelledTouchLeavesTheMenuAsItWasAndHoldsNothing) {
+    build(2);
+    for (const bool startsOpen : {false, true}) {
+        floor.setEnableMenu(!startsOpen);
+        stage.wait(0.6f);
+        for (const Vec2 moved : {Vec2{0, 0}, Vec2{-200, 0}, Vec2{200, 150}}) {
+            cancelled(tab(), moved);
+            EXPECT_EQ(isOpen(), startsOpen) << moved.x << ", " << moved.y;
+            EXPECT_EQ(tab().x, startsOpen ? 30 : 610);
+        }
+        // With the tab still held, this would have been a drag of 300 to the left.
+        cancelled(tab());
+        touch(tab() + Vec2(-300, 0));
+        EXPECT_EQ(isOpen(), startsOpen);
+    }
+
+    game.categoryDisabled[2] = true;
+    floor.disableCategory(true);
+    stage.wait(0.6f);
+    cancelled(at("UI/bg_dameged.png"));
+    touch(at("UI/bg_dameged.png") + Vec2(-250, 0));
+    EXPECT_EQ(game.popupRequest, Game::kNoPopup) << "the plate let go with the cancel";
 }
 
 TEST_F(FloorTest, ItemsUnlockWithUnitsAndTellTheShopTheirState) {

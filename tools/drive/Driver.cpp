@@ -19,6 +19,8 @@ namespace {
 
 constexpr double kLongestRun = 1e8;
 constexpr double kLongestAbsence = 1e11;
+/// More than a hand turns the wheel at once.
+constexpr double kMostNotches = 1000;
 
 enum class When { beforeLaunch, afterLaunch, always };
 
@@ -58,6 +60,7 @@ JsonWriter Driver::run(Arguments& line) {
         {"shot", {When::afterLaunch, &Driver::shot}},       {"bench", {When::afterLaunch, &Driver::bench}},
         {"slowest", {When::afterLaunch, &Driver::slowest}}, {"quit", {When::always, &Driver::quit}},
         {"settle", {When::always, &Driver::settle}},        {"crash", {When::always, &Driver::crash}},
+        {"cancel", {When::afterLaunch, &Driver::cancel}},   {"wheel", {When::afterLaunch, &Driver::wheel}},
     };
 
     const std::string name = line.word();
@@ -135,6 +138,20 @@ JsonWriter Driver::press(Arguments& arguments) {
 
 JsonWriter Driver::release(Arguments& arguments) {
     Director::getInstance().touchEnded(aim(arguments));
+    return {};
+}
+
+JsonWriter Driver::cancel(Arguments& arguments) {
+    arguments.expectEnd();
+    Director::getInstance().touchCancelled();
+    return {};
+}
+
+JsonWriter Driver::wheel(Arguments& arguments) {
+    const Vec2 point = arguments.point();
+    const auto notches = static_cast<float>(arguments.number(-kMostNotches, kMostNotches));
+    arguments.expectEnd();
+    Director::getInstance().wheelTurned(point, notches);
     return {};
 }
 

@@ -36,6 +36,8 @@ private:
     Answer tap(Arguments& arguments);
     Answer press(Arguments& arguments);
     Answer release(Arguments& arguments);
+    Answer cancel(Arguments& arguments);
+    Answer wheel(Arguments& arguments);
     Answer drag(Arguments& arguments);
     Answer away(Arguments& arguments);
     Answer monkey(Arguments& arguments);

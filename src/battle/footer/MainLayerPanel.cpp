@@ -76,4 +76,8 @@ void MainLayer::onTouchEnded(const Touch& touch, float) {
     if (const std::optional<bool> close = drawer_->release(touch.location)) setEnableMenu(*close);
 }
 
+void MainLayer::onTouchCancelled(const Touch&, float) {
+    if (const std::optional<bool> close = drawer_->cancel()) setEnableMenu(*close);
+}
+
 }  // namespace quorvane

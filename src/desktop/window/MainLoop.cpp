@@ -68,6 +68,7 @@ void MainLoop::handle(const SDL_Event& event) {
         case SDL_MOUSEMOTION: motion_ = window_.toDesignPoint(event.motion.x, event.motion.y); break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: handleMouseButton(event.button); break;
+        case SDL_MOUSEWHEEL: handleWheel(event.wheel); break;
         default: break;
     }
 }
@@ -82,6 +83,12 @@ void MainLoop::handleMouseButton(const SDL_MouseButtonEvent& button) {
     } else if (Rect({}, director.getVisibleSize()).contains(point)) {
         director.touchBegan(point);
     }
+}
+
+void MainLoop::handleWheel(const SDL_MouseWheelEvent& wheel) {
+    // A tilt of the wheel sideways says nothing to a game that scrolls up and down.
+    if (host_.isInBackground() || wheel.preciseY == 0) return;
+    Director::getInstance().wheelTurned(window_.toDesignPoint(wheel.mouseX, wheel.mouseY), wheel.preciseY);
 }
 
 void MainLoop::handleWindow(const SDL_WindowEvent& change) {

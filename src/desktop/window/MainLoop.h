@@ -8,7 +8,8 @@
 
 namespace quorvane::desktop {
 
-/// Runs a launched game in its window: the mouse is the finger, and minimising is going to the background.
+/// Runs a launched game in its window: the mouse is the finger, its wheel scrolls, and minimising is going to the
+/// background.
 class MainLoop {
 public:
     MainLoop(Host& host, Window& window) : host_(host), window_(window) {}
@@ -20,6 +21,8 @@ public:
 private:
     void handle(const SDL_Event& event);
     void handleMouseButton(const SDL_MouseButtonEvent& button);
+    /// Scrolls what lies under the pointer.
+    void handleWheel(const SDL_MouseWheelEvent& wheel);
     void handleWindow(const SDL_WindowEvent& change);
     void deliverMotion();
     void runFrames();

@@ -122,8 +122,17 @@ void Director::stopAnimation() {
 }
 
 void Director::touchBegan(Vec2 location) {
-    const bool sceneIsSettled = !fade_ && !stack_.empty() && stack_.back() == running_;
-    touches_.begin(location, {overlay_.get(), sceneIsSettled ? running_.get() : nullptr});
+    touches_.begin(location, {overlay_.get(), settledScene()});
+}
+
+void Director::wheelTurned(Vec2 location, float notches) {
+    touches_.wheel(location, notches, {overlay_.get(), settledScene()});
+}
+
+/// Null while scenes change: nothing in one that is going or coming is touched.
+Scene* Director::settledScene() const {
+    const bool isSettled = !fade_ && !stack_.empty() && stack_.back() == running_;
+    return isSettled ? running_.get() : nullptr;
 }
 
 void Director::draw(DrawList& list, bool keepSightings) const {

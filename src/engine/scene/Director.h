@@ -89,6 +89,8 @@ public:
     void touchMoved(Vec2 location) { touches_.move(location); }
     void touchEnded(Vec2 location) { touches_.end(location); }
     void touchCancelled() { touches_.cancel(); }
+    /// The mouse wheel over a point; positive notches turn it away from the player, to show what lies above.
+    void wheelTurned(Vec2 location, float notches);
 
     /// Leaves and lets go of every scene.
     void end();
@@ -104,6 +106,7 @@ private:
     void advanceFade(float dt);
     void finishFade();
     void discardScenesLeft();
+    Scene* settledScene() const;
     void drawScene(DrawList& list) const;
     DrawList sceneAlone(Size size) const;
 

@@ -158,6 +158,13 @@ public:
     virtual void onTouchMoved(const Touch& /*touch*/) {}
     virtual void onTouchEnded(const Touch& /*touch*/) {}
     virtual void onTouchCancelled(const Touch& /*touch*/) {}
+    /// The mouse wheel, turned by `notches` over a point, positive away from the player. True takes it.
+    virtual bool onWheelTurned(Vec2 /*world*/, float /*notches*/) { return false; }
+    /// Whether a touch that began there would go no further. The wheel stops there too, unless a node around this
+    /// one takes it: a button in a list does not keep the list from scrolling.
+    virtual bool stopsTouchAt(Vec2 world) const {
+        return touchMode_ == TouchMode::swallow && containsWorldPoint(world);
+    }
 
     /// Adds this node and its children to a frame.
     void visit(DrawList& list, const Transform& parentToScreen, Color inherited) const;

@@ -53,6 +53,10 @@ public:
     void onTouchMoved(const Touch& touch) override;
     void onTouchEnded(const Touch& touch) override;
     void onTouchCancelled(const Touch& touch) override;
+    /// Only its items hold a touch, not the whole screen that it spans.
+    bool stopsTouchAt(Vec2 world) const override {
+        return getTouchMode() == TouchMode::swallow && enabled_ && itemAt(world);
+    }
 
 private:
     Handle<MenuItemImage> itemAt(Vec2 world) const;

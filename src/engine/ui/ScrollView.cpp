@@ -14,6 +14,8 @@ constexpr float kGlideSeconds = 0.15f;
 constexpr float kCoasting = 0.95f, kCoastingPastEnd = 0.5f;
 /// A finger that rests this long before it lifts does not flick.
 constexpr float kRestSeconds = 0.1f;
+/// The speed that a notch of the wheel gives, in points a frame: with the coasting, about 120 points in all.
+constexpr float kNotchSpeed = 7;
 constexpr int kGlideTag = -1;
 constexpr const char* kCoastTimer = "(coast)";
 constexpr const char* kRestTimer = "(rest)";
@@ -72,12 +74,12 @@ void ScrollView::moveContainer(Vec2 offset) {
 
 void ScrollView::stopMoving() {
     container_->stopActions(kGlideTag);
-    unschedule(kCoastTimer);
+    stopCoasting();
 }
 
 bool ScrollView::onTouchBegan(const Touch& touch) {
     if (!touchEnabled_ || !containsWorldPoint(touch.location)) return false;
-    unschedule(kCoastTimer);
+    stopCoasting();
     touchPoint_ = convertToNodeSpace(touch.location);
     scrollDistance_ = {};
     dragging_ = true;
@@ -101,7 +103,7 @@ void ScrollView::onTouchEnded(const Touch&) {
     unschedule(kRestTimer);
     if (!std::exchange(dragging_, false)) return;
     if (hasMoved_) {
-        schedule(kCoastTimer, 0, [this](float) { coast(); });
+        startCoasting();
     } else {
         settle();
     }
@@ -112,14 +114,38 @@ void ScrollView::onTouchCancelled(const Touch&) {
     if (std::exchange(dragging_, false)) settle();
 }
 
+bool ScrollView::onWheelTurned(Vec2 world, float notches) {
+    if (!touchEnabled_ || !containsWorldPoint(world)) return false;
+    // While a finger holds the content, the wheel has no say.
+    if (dragging_) return true;
+    const float speed = kNotchSpeed * notches;
+    const Vec2 push = direction_ == Direction::horizontal ? Vec2(speed, 0) : Vec2(0, -speed);
+    const Vec2 gathered = coasting_ ? scrollDistance_ : Vec2{};
+    container_->stopActions(kGlideTag);
+    scrollDistance_ = gathered + push;
+    moveContainer(getContentOffset() + push);
+    startCoasting();
+    return true;
+}
+
+void ScrollView::startCoasting() {
+    coasting_ = true;
+    schedule(kCoastTimer, 0, [this](float) { coast(); });
+}
+
 void ScrollView::coast() {
     const Vec2 offset = getContentOffset() + scrollDistance_;
     moveContainer(offset);
     const bool isPastEnd = alongDirection(offset - withinEnds(offset)) != Vec2{};
     scrollDistance_ = scrollDistance_ * (isPastEnd ? kCoastingPastEnd : kCoasting);
     if (scrollDistance_.length() > 1) return;
-    unschedule(kCoastTimer);
+    stopCoasting();
     settle();
+}
+
+void ScrollView::stopCoasting() {
+    unschedule(kCoastTimer);
+    coasting_ = false;
 }
 
 void ScrollView::settle() {

@@ -49,12 +49,18 @@ public:
     void onTouchMoved(const Touch& touch) override;
     void onTouchEnded(const Touch& touch) override;
     void onTouchCancelled(const Touch& touch) override;
+    /// A notch is a short flick: the content moves at once and coasts on, faster with each notch that follows.
+    /// A view that scrolls only sideways takes the wheel as a way to its left end.
+    bool onWheelTurned(Vec2 world, float notches) override;
+    bool stopsTouchAt(Vec2 world) const override { return touchEnabled_ && containsWorldPoint(world); }
 
 private:
     Vec2 withinEnds(Vec2 offset) const;
     Vec2 alongDirection(Vec2 step) const;
     void moveContainer(Vec2 offset);
+    void startCoasting();
     void coast();
+    void stopCoasting();
     void settle();
     void stopMoving();
 
@@ -65,6 +71,7 @@ private:
     bool touchEnabled_ = true;
     bool dragging_ = false;
     bool hasMoved_ = false;
+    bool coasting_ = false;
     Vec2 touchPoint_;
     Vec2 scrollDistance_;
 };

@@ -20,6 +20,9 @@ public:
     /// Whether it takes touches at all; its looks stay.
     void setTouchEnabled(bool enabled) { setTouchMode(enabled ? TouchMode::swallow : TouchMode::none); }
     virtual bool hitTest(Vec2 world) const { return containsWorldPoint(world); }
+    bool stopsTouchAt(Vec2 world) const override {
+        return getTouchMode() == TouchMode::swallow && enabled_ && hitTest(world);
+    }
 
     bool onTouchBegan(const Touch& touch) override;
     void onTouchMoved(const Touch& touch) override;
