@@ -29,7 +29,6 @@ namespace {
 constexpr float kShakeReach = 30;
 /// How far the field must be from either end for the button that leads there to appear.
 constexpr float kFarFromBottom = 500, kFarFromTop = 300;
-constexpr int kShareBonusSeconds = 3600;
 
 void countDown(float& cooldown, std::string_view key, float dt) {
     if (cooldown > 0) DataManager::getInstance().saveData(key, cooldown -= dt);
