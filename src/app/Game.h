@@ -150,6 +150,9 @@ public:
     void loadSavedGame();
     /// Reloads the daily state. After the tutorial, this makes the catch-up due.
     void loadData();
+    /// A stored cooldown in seconds. A damaged one shuts nothing for ever: it lasts no longer than `fullLength`, and
+    /// one that is not a finite number has run out.
+    static float loadCooldown(std::string_view key, float fullLength);
     /// The full save: for going to the background and after rewards.
     void saveData();
     /// The periodic save of what changes fast: coins, crystals, power and counters.

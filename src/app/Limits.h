@@ -20,6 +20,9 @@ inline constexpr int kMaxDefenseLevel = 10;
 inline constexpr int kMinMorale = 50, kStartingMorale = 100, kMaxMorale = 150;
 inline constexpr int kMaxSpecialUnits = 20;
 inline constexpr int kSpecialUnitSeconds = 3600;
+/// The waits after a bet in the casino and after a paid screenshot.
+inline constexpr int kCasinoCooldownSeconds = 5400;
+inline constexpr int kShareBonusSeconds = 3600;
 
 /// Tutorial statuses from this one up mean that it is over.
 inline constexpr int kTutorialFinished = 25;

@@ -242,5 +242,12 @@ TEST_F(PlatformCallbacks, TheInvitationSurvivesBadAndOlderCountersAndEndsWithAYe
     EXPECT_FALSE(invitesAfter(99 * kDay));
 }
 
+TEST_F(PlatformCallbacks, AnInvitationTimeAfterNowPutsTheNextOffOnlyByItsOwnWait) {
+    preferences.setString(kTimeKey, std::to_string(wallclock::now() + std::int64_t{100} * 365 * kDay));
+    EXPECT_FALSE(invitesAfter(0));
+    EXPECT_FALSE(invitesAfter(kDay - 1));
+    EXPECT_TRUE(invitesAfter(1));
+}
+
 }  // namespace
 }  // namespace quorvane

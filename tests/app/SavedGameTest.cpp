@@ -148,7 +148,7 @@ TEST_F(SavedGameTest, DamagedValuesComeBackIntoRangeAndAreLogged) {
 
     data.saveData("DATA_SAVE_SCORE", -5);
     data.saveData("DATA_SAVE_USER_NEED_POWER_[4]", -7);
-    data.saveData("KEY_SAVE_DATE", "124");
+    data.saveData("KEY_SAVE_DATE", "122");
     data.saveData("KEY_DAILY_REWARDS", "2,x,1");
     data.saveData("KEY_BATTLE_REC", "0:5:1,16:5:1,3:5,5:9:0,11:1:1,12:1:1,13:1:1,14:1:1");
     data.saveData("KEY_ACH_MANAGER", "0,x,1,0,0,0,0,0,0,0,0,0,1,1");
@@ -156,7 +156,7 @@ TEST_F(SavedGameTest, DamagedValuesComeBackIntoRangeAndAreLogged) {
     game.loadSavedGame();
     EXPECT_EQ(game.coins, 0);
     EXPECT_EQ(game.repairCost[4], 1);
-    EXPECT_EQ(std::pair(game.dailyRewardYear, game.dailyRewardYday), std::pair(124, 0));
+    EXPECT_EQ(std::pair(game.dailyRewardYear, game.dailyRewardYday), std::pair(122, 0));
     EXPECT_THAT(game.dailyRewardState, ElementsAre(2, 0, 1, 0, 0, 0, 0, 0, 0, 0));
     EXPECT_EQ(records.getNumRec(), 4);
     EXPECT_TRUE(records.isClearRareBoss());

@@ -61,9 +61,8 @@ TEST(BossRules, FlightTimesAndTheShareReward) {
     EXPECT_EQ(bossRules::fireballSeconds(9, 10), 5);
     EXPECT_EQ(bossRules::fireballSeconds(3, 3), 2);
 
-    EXPECT_EQ(bossRules::shareReward(50, 109).coins, 50'000);
-    EXPECT_EQ(bossRules::shareReward(50, 109).reported, -5'400);
-    EXPECT_EQ(bossRules::shareReward(INT64_MAX, 150).coins, INT64_MAX);
+    EXPECT_EQ(bossRules::shareReward(50, 109), 50'000);
+    EXPECT_EQ(bossRules::shareReward(INT64_MAX, 150), INT64_MAX);
 }
 
 TEST(BattleRules, DamageCountsMoraleInTensAndIncomeExactly) {

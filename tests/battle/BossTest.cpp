@@ -34,8 +34,8 @@ TEST_F(Boss, TheKillChanceBeginsBelowOneShownPointAndLastsThirtySeconds) {
     stage.wait(1);
     EXPECT_GT(boss().nowBossHp(), 200);
     EXPECT_FALSE(find("kill_chance"));
-    EXPECT_EQ(boss().hpChangeByRecoveryOrCannon(), 25);
-    EXPECT_EQ(boss().hpChangeByRecoveryOrCannon(), 0);
+    EXPECT_EQ(boss().hpChangeByRecoveryOrCannon().healed, 25);
+    EXPECT_EQ(boss().hpChangeByRecoveryOrCannon().healed, 0);
 }
 
 TEST_F(Boss, ASummonPaysItsDamageAndAKillItsReward) {
@@ -69,9 +69,47 @@ TEST_F(Boss, ASummonPaysItsDamageAndAKillItsReward) {
         EXPECT_EQ(before - boss().nowBossHp(), c.damage);
         stage.wait(3);
         EXPECT_EQ(game.coins, c.paid);
+        const BossAI::Change shown = boss().hpChangeByRecoveryOrCannon();
+        EXPECT_EQ(shown.taken, c.damage / 10) << "the red number, in the bar's units";
+        EXPECT_EQ(shown.coins, c.paid / 10) << "the orange number, in the balance's units";
         EXPECT_EQ(game.bossLevel, c.level + (c.kills ? 1 : 0));
         EXPECT_FALSE(game.crystalSummonActive);
         EXPECT_EQ(data.loadData(keys::kCasinoSummons, -1), 0);
+    }
+}
+
+TEST_F(Boss, ItsNumbersTellWhatItsFigureGainsOrLoses) {
+    const auto floating = [this] {
+        std::vector<std::string> numbers;
+        for (const Sighting& seen : stage.look()) {
+            if (seen.kind == Sighting::Kind::text && seen.name.find_first_of("-/") == 0) numbers.push_back(seen.name);
+        }
+        return numbers;
+    };
+    begin();
+    game.morale = 0;  // the tower stands by
+    const std::int64_t full = boss().nowBossMaxHp();
+
+    // Regeneration stops at the maximum, and says so.
+    boss().setBossHp(full - 52);
+    stage.wait(4.6f);
+    EXPECT_EQ(boss().nowBossHp(), full);
+    EXPECT_EQ(boss().hpChangeByRecoveryOrCannon().healed, 6);
+    EXPECT_EQ(floating(), std::vector<std::string>{"/6"});
+    stage.wait(1);
+
+    // A hero's strike shows what it took: all of it, what was left, or nothing from a boss in the kill chance.
+    struct Strike {
+        std::int64_t hp, damage;
+        std::vector<std::string> shown;
+    };
+    for (const Strike& strike : std::initializer_list<Strike>{{full, 5, {"-5"}}, {35, 5, {"-3"}}, {0, 5, {}}}) {
+        SCOPED_TRACE(strike.hp);
+        boss().setBossHp(strike.hp);
+        boss().getAttackByUnit(strike.damage);
+        stage.wait(0.1f);
+        EXPECT_EQ(floating(), strike.shown);
+        stage.wait(1.5f);
     }
 }
 

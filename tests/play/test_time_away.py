@@ -61,12 +61,12 @@ class TimeAway(PlayTest):
 
     def test_knights_and_fireballs_that_fell_due_take_effect(self):
         game = self.start(army(**{
-            LEFT_AT: NOON - HOUR, "DEFENSE_LEVEL": 3, "CASINO_SHOW_COURT": 2 * HOUR,
+            LEFT_AT: NOON - HOUR, "DEFENSE_LEVEL": 3, "CASINO_SHOW_COURT": 1.5 * HOUR,
             "MY_SAVED_DEFENSE_ATTACK[0]": 600, "MY_SAVED_DEFENSE_ATTACK[1]": 1200, "MY_SAVED_DEFENSE_ATTACK[2]": DAY,
             "MY_SAVED_BOSS_ATTACK_RANDOM[1]_ATTACK_TIME": DAY, "MY_SAVED_BOSS_ATTACK_RANDOM[2]_ATTACK_TIME": 1800}))
         self.assertEqual(game.state["defenseLevel"], 1)
         self.assertEqual(game.stored("TOTAL_AUTO_DEFEMSE_MISSILES_COURT"), "2")
-        self.assertAlmostEqual(float(game.stored("CASINO_SHOW_COURT")), HOUR, delta=15)
+        self.assertAlmostEqual(float(game.stored("CASINO_SHOW_COURT")), HOUR / 2, delta=15)
         game.restart("crash").reach_main_scene()
         self.assertEqual([floor for floor, hit in enumerate(game.state["categoryDisabled"]) if hit], [2])
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "app/AchManager.h"
 #include "app/BattleRecManager.h"
@@ -125,7 +126,7 @@ void loadCountersAndTimers(Game& game) {
     constexpr int kStartingSpecialUnits = 10;
     game.battleCasualties = loadAmount(keys::kCasualties);
     game.battleSummons = loadAmount(keys::kSummons);
-    game.casinoCooldown = store().loadData(keys::kCasinoCooldown, 0.0f);
+    game.casinoCooldown = Game::loadCooldown(keys::kCasinoCooldown, kCasinoCooldownSeconds);
     game.specialUnits = loadInt(keys::kSpecialUnits, kStartingSpecialUnits, 0, kMaxSpecialUnits);
     game.specialUnitTimer = loadInt(keys::kSpecialUnitTimer, kSpecialUnitSeconds, 0, kSpecialUnitSeconds);
     game.offlineCatchUpDone = store().loadData(keys::kCatchUpDone, true);
@@ -171,8 +172,17 @@ void Game::loadData() {
     const auto [year, day] = loadList<2>(keys::kDailyDate);
     dailyRewardYear = year;
     dailyRewardYday = day;
+    // A login day after today would hold the next bonus back until then; it counts as today instead.
+    const std::tm today = wallclock::localNow();
+    if (std::pair(year, day) > std::pair(today.tm_year, today.tm_yday)) SaveDailyDate();
     dailyRewardState = loadList<kDailyRewardDays>(keys::kDailyRewards);
-    lastShareTime = loadAmount(keys::kShareTime);
+    // Likewise a share after now, which would keep the screenshot bonus away for longer than its hour.
+    lastShareTime = keepInRange<std::int64_t>(keys::kShareTime, loadAmount(keys::kShareTime), 0, wallclock::now());
+}
+
+float Game::loadCooldown(std::string_view key, float fullLength) {
+    // What cannot be read, NaN and the infinities among it, reads as 0: run out.
+    return keepInRange<float>(key, store().loadData(key, 0.0f), std::numeric_limits<float>::lowest(), fullLength);
 }
 
 }  // namespace quorvane

@@ -32,7 +32,8 @@ void Game::showSocialMediaPromotion() {
 
     const std::int64_t now = engine::wallclock::now();
     const auto last = loadPlain<std::int64_t>(keys::kPromotionTime);
-    if (last == 0) return savePlain(keys::kPromotionTime, now);
+    // A time after now would put the invitation off for longer than its wait: the wait starts again instead.
+    if (last == 0 || last > now) return savePlain(keys::kPromotionTime, now);
     if (!promotion::isDue(count, last, now)) return;
 
     savePlain(keys::kPromotionCount, count + 1);

@@ -16,6 +16,12 @@ struct BossType;
 /// The boss at the top of the road. One object plays every level in turn. Hit points are in tenths.
 class BossAI {
 public:
+    /// What the boss's events did to the header's figures, in the units that they show: hit points, and G on the
+    /// coin label. The header floats each of them beside its figure.
+    struct Change {
+        std::int64_t healed = 0, taken = 0, coins = 0;
+    };
+
     // Requests that their reader clears.
 
     /// A fireball has landed.
@@ -58,12 +64,13 @@ public:
     /// No higher than the maximum. The bar follows with the next damage or regeneration.
     void setBossHp(std::int64_t value);
     bool checkBossDead() const { return dead; }
-    /// Less than one shown hit point left starts the kill chance, in which only a summon has any effect.
-    void getAttack(std::int64_t damage);
+    /// Less than one shown hit point left starts the kill chance, in which only a summon has any effect. Answers the
+    /// shown hit points that the damage took.
+    std::int64_t getAttack(std::int64_t damage);
     /// In shown hit points.
     void getAttackByUnit(std::int64_t damage);
-    /// The latest event for the header to show, once: positive for regeneration, negative for coins paid.
-    std::int64_t hpChangeByRecoveryOrCannon();
+    /// The events since the last call, once.
+    Change hpChangeByRecoveryOrCannon();
     static std::string _strByHP(std::int64_t value);
 
     // Summons and rewards (BossSummonHits.cpp).
@@ -124,7 +131,9 @@ private:
 
     void beginDying();
     void explode(float wait);
-    void cannonAddCoinCallBack(bool hitPayout);
+    /// `taken` is what the hit took, in shown hit points.
+    void cannonAddCoinCallBack(bool hitPayout, std::int64_t taken);
+    void pay(std::int64_t tenths);
     void removeAllCallBack();
 
     void launch(int floor, int slot);
@@ -145,7 +154,8 @@ private:
 
     engine::Handle<BossHpFrame> hpFrame;
     float hpFrameLimitDrop_ = 0;
-    std::int64_t hp = 0, maxHp = 0, hpChange = 0;
+    std::int64_t hp = 0, maxHp = 0;
+    Change hpChange;
     bool dying = false, dead = false;
 
     engine::Handle<engine::Node> attackLayer;

@@ -176,8 +176,7 @@ void BossAI::removeEnemyBtnCallback(Node& knight, int slot) {
     // The reward is ten steps of the boss's regeneration.
     Game& game = Game::getInstance();
     const std::int64_t reward = saturatingMultiply(bossRules::regeneration(level), 10);
-    hpChange = -reward;
-    game.addCoin(saturatingMultiply(reward, kTenths));
+    pay(saturatingMultiply(reward, kTenths));
     enemyPoint = fireball.sprite ? fireball.sprite->getPosition() : Vec2();
     if (game.tutorialStatus == tutorial::kShootDown) game.tutorialStatus = tutorial::kShotDown;
 }

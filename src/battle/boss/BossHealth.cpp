@@ -39,9 +39,10 @@ void BossAI::setBossHp(std::int64_t value) {
     hp = std::min(value, maxHp);
 }
 
-void BossAI::getAttack(std::int64_t damage) {
-    if (hp < kTenths || dying) return;
+std::int64_t BossAI::getAttack(std::int64_t damage) {
+    if (hp < kTenths || dying) return 0;
 
+    const std::int64_t shownBefore = hp / kTenths;
     hp = saturatingSubtract(hp, damage);
     const bool killChance = hp < kTenths;
     if (killChance) {
@@ -51,11 +52,13 @@ void BossAI::getAttack(std::int64_t damage) {
     }
     hpFrame->showKillChance(killChance);
     hpFrame->showHp(hp);
+    return shownBefore - hp / kTenths;
 }
 
 void BossAI::getAttackByUnit(std::int64_t damage) {
-    getAttack(saturatingMultiply(damage, kTenths));
-    hpFrame->floatUnitDamage(damage);
+    // A strike that the boss shrugs off, in the kill chance or beyond the last hit point, shows only what it took.
+    const std::int64_t taken = getAttack(saturatingMultiply(damage, kTenths));
+    if (taken > 0) hpFrame->floatUnitDamage(taken);
 }
 
 void BossAI::regenerateAfter(float seconds) {
@@ -67,20 +70,23 @@ void BossAI::recoverHPCallback() {
     if (Game::getInstance().tutorialStatus <= tutorial::kFirstBattle) return;
 
     const std::int64_t amount = bossRules::regeneration(level);
+    const std::int64_t shownBefore = hp / kTenths;
     hp = bossRules::regenerated(hp, maxHp, amount);
-    hpChange = amount;
     DataManager& data = DataManager::getInstance();
     data.saveData(keys::bossHp(level), hp);
     data.saveData(keys::kBossRecovery, amount);
 
+    // A boss near its maximum heals only up to it.
+    const std::int64_t healed = hp / kTenths - shownBefore;
+    hpChange.healed = saturatingAdd(hpChange.healed, healed);
     hpFrame->showHp(hp);
-    hpFrame->floatRegeneration(amount);
+    hpFrame->floatRegeneration(healed);
     const Action glow = animate(Animation::numbered("effects/regen{:02}.png", 1, 2, 0.25f));
     regenEffect->run(sequence(spawn(glow, fadeIn(0.25f)), fadeOut(0.1f)));
 }
 
-std::int64_t BossAI::hpChangeByRecoveryOrCannon() {
-    return std::exchange(hpChange, 0);
+BossAI::Change BossAI::hpChangeByRecoveryOrCannon() {
+    return std::exchange(hpChange, {});
 }
 
 std::string BossAI::_strByHP(std::int64_t value) {

@@ -6,7 +6,8 @@
 
 namespace quorvane {
 
-/// The bar over the boss's head, with its figures and the numbers that float from it. Hit points are in tenths.
+/// The bar over the boss's head, with its figures and the numbers that float from it. Hit points are in tenths; the
+/// floating amounts are in shown hit points, as the figure counts them.
 class BossHpFrame : public engine::Sprite {
 public:
     BossHpFrame(std::int64_t hp, std::int64_t maxHp);

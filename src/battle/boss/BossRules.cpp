@@ -69,11 +69,10 @@ std::int64_t casinoDamage(std::int64_t maxHp) {
     return scaled(maxHp, 0.3f);
 }
 
-ShareReward shareReward(std::int64_t power, int morale) {
+std::int64_t shareReward(std::int64_t power, int morale) {
     constexpr float kSecondsOfIncome = 100;
     const int tens = morale / 10;
-    return {saturate(static_cast<float>(power) * static_cast<float>(tens) * kSecondsOfIncome),
-            scaled(saturatingMultiply(power, morale) / -100, kSecondsOfIncome)};
+    return saturate(static_cast<float>(power) * static_cast<float>(tens) * kSecondsOfIncome);
 }
 
 std::optional<int> storyType(int level) {

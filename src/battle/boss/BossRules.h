@@ -29,13 +29,8 @@ std::int64_t cannonDamage(int summonLevel);
 std::int64_t crystalDamage(std::int64_t maxHp);
 std::int64_t casinoDamage(std::int64_t maxHp);
 
-struct ShareReward {
-    /// In tenths.
-    std::int64_t coins;
-    /// For the header's floating number; negative.
-    std::int64_t reported;
-};
-ShareReward shareReward(std::int64_t power, int morale);
+/// In tenths: a hundred seconds of income at the morale's tens.
+std::int64_t shareReward(std::int64_t power, int morale);
 
 /// The type that the story gives a level; nothing once it is left to chance.
 std::optional<int> storyType(int level);

@@ -53,9 +53,8 @@ void recordKill(int bossType) {
     records.saveData();
 }
 
-void payAndStore(std::int64_t coins) {
-    Game& game = Game::getInstance();
-    game.addCoin(coins);
+void storeCoins() {
+    const Game& game = Game::getInstance();
     DataManager::getInstance().saveData(keys::kCoins, game.coins);
     DataManager::getInstance().saveData(keys::kTotalCoins, game.totalCoins);
 }
@@ -70,13 +69,9 @@ bool BossAI::cannonAttack() {
     // The casino's reaper strikes once, the other spirits in a volley.
     const int flashes = summon::currentKind() == summon::kCasino ? 1 : 9;
     bossSprite->run(sequence(delay(0.85f), repeat(flash(), flashes)));
-    bossSprite->run(after(1, [this, survives] { cannonAddCoinCallBack(survives); }));
-
-    if (survives) {
-        getAttack(cannonHitDamage(maxHp));
-    } else {
-        explode(tower::climbSeconds(Game::getInstance().enabledFloors) + 0.5f + 1.4f);
-    }
+    const std::int64_t taken = survives ? getAttack(cannonHitDamage(maxHp)) : 0;
+    bossSprite->run(after(1, [this, survives, taken] { cannonAddCoinCallBack(survives, taken); }));
+    if (!survives) explode(tower::climbSeconds(Game::getInstance().enabledFloors) + 0.5f + 1.4f);
     return survives;
 }
 
@@ -85,14 +80,14 @@ bool BossAI::crystalAttack() {
     Game& game = Game::getInstance();
     if (hp > 0) {
         game.screenShakeTime = 0.3f;
-        bossSprite->run(sequence(call([this] { cannonAddCoinCallBack(true); }), flash()));
-        getAttack(bossRules::crystalDamage(maxHp));
+        const std::int64_t taken = getAttack(bossRules::crystalDamage(maxHp));
+        bossSprite->run(sequence(call([this, taken] { cannonAddCoinCallBack(true, taken); }), flash()));
         return true;
     }
 
     beginDying();
     game.screenShakeTime = 0.6f;
-    bossSprite->run(sequence(call([this] { cannonAddCoinCallBack(false); }), easeSineOut(fadeOut(2))));
+    bossSprite->run(sequence(call([this] { cannonAddCoinCallBack(false, 0); }), easeSineOut(fadeOut(2))));
     explode(0);
     blast_();
     return false;
@@ -113,17 +108,18 @@ void BossAI::explode(float wait) {
 }
 
 /// A hit pays its damage; a kill pays the level's reward, or ten times the damage of a special summon.
-void BossAI::cannonAddCoinCallBack(bool hitPayout) {
+void BossAI::cannonAddCoinCallBack(bool hitPayout, std::int64_t taken) {
     const std::optional<std::int64_t> special = spendSpecialSummon(maxHp);
     std::int64_t paid = 0;
     if (hitPayout) {
         paid = special.value_or(altarDamage() * kTenths);
-        hpFrame->floatSummonDamage(special.value_or(altarDamage()), bossSprite->getBoundingBox().size.height);
+        // The number tells what the bar lost a second ago, in the bar's own units.
+        hpChange.taken = saturatingAdd(hpChange.taken, taken);
+        if (taken > 0) hpFrame->floatSummonDamage(taken, bossSprite->getBoundingBox().size.height);
     } else {
         paid = saturatingMultiply(special.value_or(bossRules::killReward(level)), kTenths);
     }
-    hpChange = -paid;
-    Game::getInstance().addCoin(paid);
+    pay(paid);
     DataManager::getInstance().addToCounter(keys::kSummonCoins, paid);
     if (hitPayout) return;
 
@@ -140,22 +136,29 @@ void BossAI::removeAllCallBack() {
     for (const auto& sprite : {bossSprite, shadowSprite, regenEffect}) sprite->removeFromParent();
 }
 
+/// The header floats what the coin label gains, which may differ from a tenth of the payment by the tenths that the
+/// label had hidden.
+void BossAI::pay(std::int64_t tenths) {
+    Game& game = Game::getInstance();
+    const std::int64_t shownBefore = game.coins / kTenths;
+    game.addCoin(tenths);
+    hpChange.coins = saturatingAdd(hpChange.coins, game.coins / kTenths - shownBefore);
+}
+
 void BossAI::pressShareAddRecoveryPoint() {
     const Game& game = Game::getInstance();
-    const bossRules::ShareReward reward = bossRules::shareReward(game.battlePower, game.morale);
-    hpChange = reward.reported;
-    payAndStore(reward.coins);
+    pay(bossRules::shareReward(game.battlePower, game.morale));
+    storeCoins();
 }
 
 void BossAI::pressRateNow() {
     constexpr std::int64_t kRatingReward = 200'000;
-    hpChange = -kRatingReward;
-    payAndStore(kRatingReward);
+    pay(kRatingReward);
+    storeCoins();
 }
 
 void BossAI::getCoinByUnit(std::int64_t amount) {
-    hpChange = saturatingSubtract(0, amount);
-    Game::getInstance().addCoin(saturatingMultiply(amount, kTenths));
+    pay(saturatingMultiply(amount, kTenths));
 }
 
 }  // namespace quorvane

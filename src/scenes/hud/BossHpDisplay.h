@@ -8,7 +8,8 @@ namespace quorvane {
 
 class BossHpFrame;
 
-/// A copy of the boss's hit-point frame under the header, for when the boss is out of sight. Amounts are in tenths.
+/// A copy of the boss's hit-point frame under the header, for when the boss is out of sight. Hit points are in
+/// tenths; the floating amounts are in shown hit points, as the frame's figure counts them.
 class BossHpDisplay {
 public:
     BossHpDisplay(engine::Node& scene, const engine::Rect& header);

@@ -94,12 +94,12 @@ void Header::showUnderPowered(bool underPowered) {
     underPoweredSign->setVisible(underPowered);
 }
 
-void Header::celebrate(std::int64_t tenths) {
+void Header::celebrate(std::int64_t coins) {
     screenGlow->run(sequence(fadeIn(0.2f), fadeOut(0.2f)));
 
     const auto amount = scene_.add(NumberRow::create(kPayOutStyle), coinLabel->getPosition(), mainZ::kFloatingNumbers);
     amount->setTrailingSign(kCoinSign);
-    amount->setValue(saturate(static_cast<float>(tenths) / kTenths));
+    amount->setValue(coins);
     amount->setOpacity(0);
     amount->run(sequence(fadeIn(0.2f), easeInOut(moveBy(1, {0, -100}), 1.2f), fadeOut(0.5f), removeSelf()));
 }

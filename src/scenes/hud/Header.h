@@ -23,8 +23,8 @@ public:
     void showMorale(int morale);
     void showUnderPowered(bool underPowered);
 
-    /// The band glows and the amount drops out of the balance.
-    void celebrate(std::int64_t tenths);
+    /// The band glows and the amount, in whole G as the balance shows them, drops out of it.
+    void celebrate(std::int64_t coins);
 
 private:
     void addBand();

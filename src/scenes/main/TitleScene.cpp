@@ -70,7 +70,7 @@ void TitleScene::init() {
     _instance = this;
     tutorialStatusCopy = game.tutorialStatus;
     soundOn = AudioManager::getInstance().getAudio();
-    screenshotCooldown = DataManager::getInstance().loadData(keys::kScreenshotCooldown, 0.0f);
+    screenshotCooldown = Game::loadCooldown(keys::kScreenshotCooldown, kShareBonusSeconds);
     initNeededPower();
 
     addField();

@@ -10,7 +10,6 @@
 #include "battle/special/SpecialUnitManager.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Clock.h"
-#include "engine/base/Saturate.h"
 #include "engine/ui/Menu.h"
 #include "scenes/dialogs/crystal/CrystalDialog.h"
 #include "scenes/dialogs/record/RecordDialog.h"
@@ -30,7 +29,6 @@ namespace {
 constexpr float kShakeReach = 30;
 /// How far the field must be from either end for the button that leads there to appear.
 constexpr float kFarFromBottom = 500, kFarFromTop = 300;
-constexpr int kShareBonusSeconds = 3600;
 
 void countDown(float& cooldown, std::string_view key, float dt) {
     if (cooldown > 0) DataManager::getInstance().saveData(key, cooldown -= dt);
@@ -142,16 +140,15 @@ void TitleScene::refreshScrollButtons() {
 }
 
 void TitleScene::bossHpProress() {
-    const std::int64_t change = boss().hpChangeByRecoveryOrCannon();
-    const std::int64_t paid = saturatingSubtract(0, change);
-    if (paid > 0) header->celebrate(paid);
+    const BossAI::Change change = boss().hpChangeByRecoveryOrCannon();
+    if (change.coins > 0) header->celebrate(change.coins);
 
     // The boss's own frame is in view from here on, and shows these itself.
     const float bossInView =
         Game::SCREEN_SAFE_TOP - static_cast<float>(tower::court(Game::getInstance().enabledFloors)) - 195;
-    if (change != 0 && gameNode->GetOffsetY() > bossInView) {
-        if (change > 0) hpDisplay->floatHealing(change);
-        if (paid > 0 && boss().nowBossHp() > 0) hpDisplay->floatDamage(paid);
+    if (gameNode->GetOffsetY() > bossInView) {
+        if (change.healed > 0) hpDisplay->floatHealing(change.healed);
+        if (change.taken > 0 && boss().nowBossHp() > 0) hpDisplay->floatDamage(change.taken);
     }
 
     // Until the header's frame takes over, the boss's own stays under the header.

@@ -61,7 +61,7 @@ std::string TitleScene::shareMessage() const {
 
 void TitleScene::onSocialShareSuccess() {
     Game& game = Game::getInstance();
-    if (game.shareRewardPending) game.addCoin(bossRules::shareReward(game.battlePower, game.morale).coins);
+    if (game.shareRewardPending) game.addCoin(bossRules::shareReward(game.battlePower, game.morale));
     if (screenshotSharePending && buttons->shareBadge->isVisible()) payScreenshotBonus();
     endShare();
 }

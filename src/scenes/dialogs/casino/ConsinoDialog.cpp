@@ -21,7 +21,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kCooldownSeconds = 5400;
 /// The fanfare's head start, on the way in and on the way out.
 constexpr float kDoorSeconds = 1;
 constexpr float kTileSeconds = 0.1f;
@@ -44,8 +43,8 @@ void awardSummon() {
 }
 
 void startCooldown() {
-    Game::getInstance().casinoCooldown = kCooldownSeconds;
-    DataManager::getInstance().saveData(keys::kCasinoCooldown, kCooldownSeconds);
+    Game::getInstance().casinoCooldown = kCasinoCooldownSeconds;
+    DataManager::getInstance().saveData(keys::kCasinoCooldown, kCasinoCooldownSeconds);
 }
 
 }  // namespace

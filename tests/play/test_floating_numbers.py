@@ -1,0 +1,114 @@
+"""The numbers that float over a hit, a heal or a pay-out: each tells what the figure beside it changes by, in the
+units that the figure shows. Hit points and coins are stored in tenths and shown divided by ten."""
+from play.driver import PlayTest, veteran
+from play.test_battle import FIREBALL
+from play.test_crystals import SUMMON, open_dialog
+from play.test_victory import SCREENSHOT
+
+# The colour of the digits tells what a number is about.
+KINDS = {"UI/numbers/num_text_red.png": "taken", "UI/numbers/num_text_yellow.png": "healed",
+         "UI/numbers/num_text_orange_light.png": "coins"}
+SHARE_SHEET = "desktop/panel.png"
+LEVEL = 3
+MAX_HP = 868_800
+
+
+def still_tower(level=LEVEL, hp=600_005, **stored):
+    """Only the altar stands, at the lowest morale: the tower neither damages the boss nor earns for the first
+    fifty seconds, so every change of a figure comes from what the test does. The boss is well below its maximum."""
+    return veteran(level, units=(), MY_MORALE_SPEED=50, **{f"MY_BOSS_HP_BY_LEVEL_[{level}]": hp}, **stored)
+
+
+def numbers(game):
+    """The numbers afloat, as (kind, value) pairs. A digit label is listed as its atlas and then as its text."""
+    look = game.do("look")
+    atlases = {picture["order"]: picture["path"] for picture in look["pictures"]}
+    return {(KINDS[atlases[text["order"] - 1]], int(text["text"].strip("-/").replace(",", "")))
+            for text in look["texts"] if atlases.get(text["order"] - 1) in KINDS}
+
+
+def watch(game, seconds, step=0.1):
+    """The figures and the numbers afloat at each step, while the same boss fights on the main scene."""
+    frames = [(game.state, numbers(game))]
+    for _ in range(round(seconds / step)):
+        game.wait(step)
+        state = game.state
+        if state["scene"] != "TitleScene" or state["bossLevel"] != frames[0][0]["bossLevel"]:
+            break
+        frames.append((state, numbers(game)))
+    return frames
+
+
+def floated(frames):
+    return set().union(*(seen for _, seen in frames))
+
+
+def changes(frames):
+    """What the hit-point label and the coin label changed by at each step, in the units they show."""
+    found = set()
+    for (before, _), (after, _) in zip(frames, frames[1:]):
+        hp = after["bossHp"] // 10 - before["bossHp"] // 10
+        coins = after["coins"] // 10 - before["coins"] // 10
+        if hp:
+            found.add(("healed" if hp > 0 else "taken", abs(hp)))
+        if coins:
+            found.add(("coins", coins))
+    return found
+
+
+def biggest_pay_out(frames):
+    """In whole G. The tower's own income in a step is less than one G, so it is left out by rounding down."""
+    return max((after["coins"] - before["coins"]) // 10 for (before, _), (after, _) in zip(frames, frames[1:]))
+
+
+class FloatingNumbers(PlayTest):
+    def test_every_summon_floats_the_hit_points_it_takes_and_the_coins_it_pays(self):
+        summons = {"casino": still_tower(CASINO_SPECIAL_SUMMON_COURT=1), "crystal": still_tower(crystals=30),
+                   "altar": still_tower()}
+        for kind, save in summons.items():
+            with self.subTest(kind):
+                game = self.start(save)
+                if kind == "crystal":
+                    open_dialog(game).tap(SUMMON)
+                else:
+                    game.summon()
+                frames = watch(game, 8)
+                self.assertEqual(floated(frames), changes(frames))
+                self.assertEqual({kind for kind, _ in floated(frames)} & {"taken", "coins"}, {"taken", "coins"})
+                if kind == "casino":  # 30 % of the maximum in shown hit points: 26,064, not 260,640
+                    self.assertIn(("taken", MAX_HP * 3 // 100), floated(frames))
+
+    def test_the_last_hit_floats_what_was_left_and_the_kill_its_reward(self):
+        summon_of_5000 = {"DATA_SAVE_USER_LATER_LEVEL_[0]": 1}
+        game = self.start(still_tower(hp=20_000, **summon_of_5000))
+        game.summon()
+        frames = watch(game, 4.5)
+        game.tap("UI/back_footer.png")
+        game.wait(1)
+        game.summon()
+        frames += watch(game, 4)
+        self.assertEqual(floated(frames), changes(frames))
+        (taken,) = [value for kind, value in floated(frames) if kind == "taken"]
+        self.assertLess(taken, 5_000, "no more than was left")
+        self.assertEqual({value for kind, value in floated(frames) if kind == "coins"}, {5_000, 12_060})
+
+    def test_a_shot_down_fireball_floats_its_reward_and_leaves_the_hit_points_alone(self):
+        game = self.start(veteran(MY_MORALE_SPEED=150, **{"MY_BOSS_HP_BY_LEVEL_[2]": 50_000}))
+        game.drag(150, 800, 150, 150)
+        game.wait_until(lambda: game.sees(FIREBALL), 130, step=0.5)
+        game.tap(game.sees(FIREBALL))
+        frames = watch(game, 2)
+        pay_out = {number for number in floated(frames) if number[0] != "healed"}  # the boss heals on regardless
+        self.assertEqual(pay_out, {("coins", biggest_pay_out(frames))})
+        self.assertEqual(biggest_pay_out(frames), 10 * 25, "ten steps of the boss's regeneration")
+
+    def test_the_screenshot_bonus_floats_what_it_pays(self):
+        game = self.start(veteran(MY_MORALE_SPEED=150, **{"MY_BOSS_HP_BY_LEVEL_[2]": 50_000}))
+        game.tap(SCREENSHOT)
+        game.wait_until(lambda: game.sees(SHARE_SHEET), 1)
+        frames = watch(game, 0)
+        game.tap(320, 568)
+        frames += watch(game, 1.5)
+        pay_out = {number for number in floated(frames) if number[0] != "healed"}
+        self.assertEqual(pay_out, {("coins", biggest_pay_out(frames))})
+        self.assertEqual(biggest_pay_out(frames), 2 * 15 * 10, "a hundred seconds of income")
