@@ -59,8 +59,11 @@ bool EndingScene::isTrueEndingDue() {
 
 void EndingScene::onEnter() {
     MainScreen::getInstance()->endingShowing = true;
-    // An ending that has come up is not owed again, however it is left.
-    DataManager::getInstance().saveData(keys::kEndingOwed, false);
+    // An ending that has come up is not owed again, however it is left. The true ending is marked seen in the same
+    // commit, so that no crash can find it neither owed nor seen.
+    DataManager& data = DataManager::getInstance();
+    data.saveData(keys::kEndingOwed, false);
+    if (trueEnding_) data.saveData(keys::kTrueEnding, true);
 }
 
 void EndingScene::setUpEndingA() {
@@ -81,6 +84,7 @@ void EndingScene::setUpEndingA() {
 }
 
 void EndingScene::setUpEndingB() {
+    trueEnding_ = true;
     setEndingBDesc();
     startMusic(music::kEnding2);
     lineCounts = {2, 2, 1, 0};

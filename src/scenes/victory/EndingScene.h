@@ -50,6 +50,7 @@ private:
     StoryText text_;
     int chainPage = 0;
     bool leaving = false;
+    bool trueEnding_ = false;
     CommonDialog closingDialog;
 };
 

@@ -118,10 +118,9 @@ bool KillBossScene::playEarnedEnding() {
         playEnding(achievement::kAllBosses);
         tutorial::advanceTo(kTutorialFinished);
     } else if (EndingScene::isTrueEndingDue()) {
-        // In this order: the scene chooses its ending by the flag.
+        // In this order: the scene chooses its ending by the flag, and stores it once it has come up.
         playEnding(achievement::kLastDarkLord);
         game.trueEndingSeen = true;
-        DataManager::getInstance().saveData(keys::kTrueEnding, true);
     } else {
         return false;
     }
