@@ -13,7 +13,7 @@ public:
     /// How far it slides on a phone.
     static constexpr float kTravel = 580;
     /// How far it slides here: on a broader screen it goes on until it stands where it would on a phone, measured
-    /// from the middle, so that its tab is at the field's edge and it covers the altar as a phone's does.
+    /// from the middle, so that it covers the altar as a phone's does and its tab stays by the panel's side.
     static float travel();
 
     /// Shut, at the right edge, for the owner to put at its height.
