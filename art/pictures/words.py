@@ -35,7 +35,7 @@ item4_3         | 竜の槍 | 龍之槍 | 龙之枪 | Dragon Lance
 item5_1         | 聖水 | 聖水 | 圣水 | Holy Water
 item5_2         | 銀のメイス | 白銀戰鎚 | 白银战锤 | Silver Mace
 item5_3         | 天使の輪 | 天使光環 | 天使光环 | Angel's Halo
-item6_1         | 手裏剣 | 手裏劍 | 手里剑 | Shuriken
+item6_1         | 手裏剣 | 手裡劍 | 手里剑 | Shuriken
 item6_2         | 煙玉 | 煙霧彈 | 烟雾弹 | Smoke Bomb
 item6_3         | 影の巻物 | 暗影卷軸 | 暗影卷轴 | Shadow Scroll
 item7_1         | バトルアックス | 戰斧 | 战斧 | Battle Axe

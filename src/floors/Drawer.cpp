@@ -1,5 +1,6 @@
 #include "floors/Drawer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -31,12 +32,16 @@ Handle<Sprite> Drawer::createTab() {
     return tab;
 }
 
+float Drawer::travel() {
+    return kTravel + std::max(0.0f, (Game::SCREEN_SIZE.width - Game::SCREEN_BASE_SIZE.width) / 2);
+}
+
 Drawer::Drawer(Handle<Node> slider, Handle<Node> panel, Handle<Sprite> tab)
     : slider_(std::move(slider)), panel_(std::move(panel)), tab_(std::move(tab)) {}
 
 bool Drawer::isOpenOver(const Rect& box) const {
     const Rect panel = panel_->getBoundingBox();
-    const float left = Game::SCREEN_SIZE.width - kTravel - tab_->width();
+    const float left = Game::SCREEN_SIZE.width - travel() - tab_->width();
     return open_ && box.right() > left && box.bottom() < panel.top() && box.top() > panel.bottom();
 }
 
@@ -44,7 +49,7 @@ void Drawer::slide(bool close, std::function<void()> done) {
     if (open_ == close) playSfx(close ? sfx::kCloseButton : sfx::kNormalButton);
     open_ = !close;
 
-    const float x = close ? 0 : -kTravel;
+    const float x = close ? 0 : -travel();
     slider_->stopAllActions();
     slider_->run(sequence(glideTo({x, 0}), call(std::move(done))));
     tab_->stopAllActions();
@@ -68,9 +73,9 @@ void Drawer::press(Vec2 point, float offsetY) {
 
 void Drawer::drag(Vec2 point) {
     const float dx = point.x - pressPoint.x;
-    if (dragMode == Grip::none || dx > kTravel) return;
+    if (dragMode == Grip::none || dx > travel()) return;
 
-    const float x = (open_ ? -kTravel : 0) + dx;
+    const float x = (open_ ? -travel() : 0) + dx;
     slider_->setPosition({x, 0});
     tab_->setPositionX(tabX(x));
 }
@@ -87,7 +92,7 @@ std::optional<bool> Drawer::release(Vec2 point) {
     }
 
     // The finger has strayed, so the nearer end wins.
-    const float beyondHalfway = slider_->getPositionX() + kTravel / 2;
+    const float beyondHalfway = slider_->getPositionX() + travel() / 2;
     return beyondHalfway == 0 ? !open_ : beyondHalfway > 0;
 }
 

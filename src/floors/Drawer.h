@@ -10,7 +10,11 @@ namespace quorvane {
 /// A panel that waits beyond the field's right edge and is pulled in by a tab, with a tap or a drag.
 class Drawer {
 public:
+    /// How far it slides on a phone.
     static constexpr float kTravel = 580;
+    /// How far it slides here: on a broader screen it goes on until it stands where it would on a phone, measured
+    /// from the middle, so that it covers the altar as a phone's does and its tab stays by the panel's side.
+    static float travel();
 
     /// Shut, at the right edge, for the owner to put at its height.
     static engine::Handle<engine::Sprite> createTab();

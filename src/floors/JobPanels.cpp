@@ -16,6 +16,8 @@ namespace {
 
 constexpr int kContentZ = 1;
 constexpr float kItemPitch = 108;
+/// Between the count and the add button: no wider, or three figures in the broadest font reach the "Lv" before them.
+constexpr float kLevelGap = 11;
 
 Handle<MenuItemImage> createAddButton(const std::function<void()>& pressed) {
     return MenuItemImage::create("UI/btn_add.png", "UI/btn_add_press.png", pressed);
@@ -71,7 +73,7 @@ void JobPanels::buildHiredPanel(const Buttons& buttons) {
 
     levelLabel = Label::create("0", game.boldFont, 40);
     levelLabel->setAnchorPoint(anchors::right);
-    hiredPanel->add(levelLabel, addAt + Vec2(-addButton->width() / 2 - 15, -10), kContentZ);
+    hiredPanel->add(levelLabel, addAt + Vec2(-addButton->width() / 2 - kLevelGap, -10), kContentZ);
 }
 
 void JobPanels::addAttackReadout() {

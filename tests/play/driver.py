@@ -26,6 +26,19 @@ class DriverError(AssertionError):
     pass
 
 
+def edges(thing):
+    """Left, bottom, right and top of a picture or text that `look` listed."""
+    half_width, half_height = thing["w"] / 2, thing["h"] / 2
+    return thing["x"] - half_width, thing["y"] - half_height, thing["x"] + half_width, thing["y"] + half_height
+
+
+def overlap(one, other):
+    """Whether two things that `look` listed cover some of the same points."""
+    left, bottom, right, top = edges(one)
+    other_left, other_bottom, other_right, other_top = edges(other)
+    return left < other_right and other_left < right and bottom < other_top and other_bottom < top
+
+
 def newcomer(language="en"):
     """A save with the language chosen and the opening seen."""
     return {"Language_Set": 1, "OPENING_PLAYED": 1, "KEY_LANGUAGE": LANGUAGES[language]}

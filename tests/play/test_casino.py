@@ -1,5 +1,5 @@
 """The casino: one bet a visit, the summon that a win earns, and the wait for the next visit."""
-from play.driver import CLOSE, PlayTest, veteran
+from play.driver import CLOSE, PHONE, TABLET, PlayTest, overlap, veteran
 
 DOOR, PLAY, FIELD = "UI/btn_cosino.png", "casino/btn_play.png", "UI/btn_field.png"
 SUMMONS, COOLDOWN = "CASINO_SPECIAL_SUMMON_COURT", "CASINO_SHOW_COURT"
@@ -75,3 +75,15 @@ class Casino(PlayTest):
         enter(game).tap(PLAY)
         game.wait(0.6)
         self.assertTrue(game.sees("casino/btn_red.png"))
+
+    def test_the_popups_close_buttons_leave_the_header_clear_on_every_frame(self):
+        for size in (PHONE, TABLET):
+            with self.subTest(size):
+                game = enter(self.start(veteran(), size=size, settings={"tablet": size == TABLET}))
+                header = [game.sees("UI/menu_top.png"), game.sees("UI/morale_")]
+                game.tap(PLAY)
+                game.wait(0.6)
+                self.assertFalse(any(overlap(game.sees(CLOSE), part) for part in header), "the bet")
+                game.tap(CLOSE)
+                bet(game, "red")
+                self.assertFalse(any(overlap(game.sees(CLOSE), part) for part in header), "the result")

@@ -1,5 +1,5 @@
 """The header and the buttons around the field."""
-from play.driver import TABLET, TALL_PHONE, PlayTest, veteran
+from play.driver import PHONE, TABLET, TALL_PHONE, PlayTest, edges, veteran
 
 
 class MainScene(PlayTest):
@@ -70,3 +70,30 @@ class MainScene(PlayTest):
             self.assertEqual(len([bar for bar in game.pictures("monster_hp_bar") if bar["y"] < header_bottom]), 1, step)
             game.drag(150, 400, 150, 460, 1)
             game.wait(0.5)
+
+    def test_the_casino_sign_passes_beside_the_buttons_down_the_left(self):
+        for size in (PHONE, TABLET):
+            with self.subTest(size):
+                game = self.start(veteran(level=4), size=size)
+                game.tap("back_top.png")
+                game.wait(2)
+                # Between two of its wiggles, when its box is its own.
+                sign = game.wait_until(lambda: (s := game.sees("UI/btn_cosino.png")) and s["w"] == s["h"] and s, 3)
+                column = [game.sees(f"UI/btn_{name}.png") for name in ("play_record", "screenshot", "sound_on")]
+                self.assertGreaterEqual(edges(sign)[0], max(edges(button)[2] for button in column))
+
+    def test_an_open_drawer_and_its_tab_stand_in_the_middle_of_every_frame(self):
+        for size, width in ((PHONE, 640), (TABLET, 852)):
+            with self.subTest(size):
+                game = self.start(veteran(), size=size, settings={"tablet": size == TABLET})
+                game.tap(min(game.pictures("btn_open.png"), key=lambda tab: tab["y"]))
+                game.wait(1)
+                tab, panel = game.sees("btn_return.png"), game.sees("UI/menu_summon.png")
+                self.assertAlmostEqual((edges(tab)[0] + edges(panel)[2]) / 2, width / 2, delta=1)
+
+    def test_the_under_powered_sign_keeps_to_its_corner_on_every_frame(self):
+        corners = {}
+        for size in (PHONE, TABLET):
+            sign = self.start(veteran(coins=320, units=(3,)), size=size).sees("UI/under_powered.png")
+            corners[size] = edges(sign)[0]
+        self.assertEqual(corners[TABLET], corners[PHONE])

@@ -1,5 +1,5 @@
 """The battle record: its statistics, the bestiary and the achievements."""
-from play.driver import CLOSE, DAY, HOUR, NOON, PlayTest, veteran
+from play.driver import CLOSE, DAY, HOUR, NOON, PlayTest, overlap, veteran
 
 SHARE = "UI/btn_share_result.png"
 SECRET = "？" * 10
@@ -66,6 +66,15 @@ class Record(PlayTest):
         self.assertTrue(game.reads("#014") and game.sees("no_record"))
         self.assertEqual(len(game.texts("No Data")), 3)
         self.assertFalse(game.sees(SHARE) or game.sees("Boss/14") or game.reads("Pipa's note"))
+
+    def test_the_bosses_names_keep_off_the_rule_under_them_in_every_script(self):
+        for language, name in (("en", "Cyclops"), ("ja", "サイクロプス"), ("zh", "獨眼巨人")):
+            with self.subTest(language):
+                game = open_record(self.start(veteran(language=language, **defeated(1))))
+                game.tap("monster_portrait01.png")
+                game.wait(0.6)
+                rule = max(game.pictures("menu_play_record_footer.png"), key=lambda picture: picture["y"])
+                self.assertFalse(overlap(game.reads(name), rule))
 
     def test_sharing_a_page_earns_no_bonus_and_keeps_the_record_in_charge(self):
         game = open_record(self.start(veteran(**defeated(5))))

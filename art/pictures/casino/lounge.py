@@ -17,6 +17,7 @@ from pictures.world.stonework import arch
 
 # The game places the figures; these put the room round them.
 _CORNICE, _WALL_FOOT, _BALCONY, _WHEEL = 88, 408, (MIDDLE + 135, 241), (MIDDLE - 84, 360)
+_SLOT_OFFSET = 189
 
 
 def _night_window(c, x):
@@ -147,7 +148,9 @@ def lounge():
     image = c.image(outline=False)
     palms = [(furniture.palm(), x, y) for x, y in ((146, 424), (-150, 424), (-136, 636), (136, 636))]
     guests = [(soldier(job, facing), x, y) for job, facing, x, y in ((1, "right", -54, 556), (3, "left", 54, 556))]
-    for art, x, y in (*palms, *guests, (furniture.slot_machine("violet"), -204, 428), (_tea_table(), 0, 566)):
+    # A pair in the front corners, whole on the broadest screen and out of sight on a phone's.
+    slots = [(furniture.slot_machine(ramp), x, 636) for ramp, x in (("violet", -_SLOT_OFFSET), ("teal", _SLOT_OFFSET))]
+    for art, x, y in (*palms, *guests, *slots, (_tea_table(), 0, 566)):
         plant(image, art, MIDDLE + x, y)
     yield "cm/bg.png", image
 

@@ -8,7 +8,7 @@ from pictures.interface.frames import KEY, blank, burst, centred, chamfered, gil
 from pictures.interface.letters import caption, lettered
 from pictures.interface.panels import SUMMON_RAMPS
 from pictures.pixelkit import Canvas, clouds, grain
-from pictures.words import LANGUAGES, word
+from pictures.words import ENGLISH, LANGUAGES, word
 
 _CALL_SIZE = 320, 60
 # How far the cry's balloon has opened, how many exclamation marks it holds, and its jolt.
@@ -66,7 +66,7 @@ def _cry(language, opened, marks, jolt):
     image = c.image()
     if marks is None:
         return image
-    text = word("help_cry", language) + "!" * marks
+    text = word("help_cry", language) + ("!" if language == ENGLISH else "！") * marks
     return put(image, lettered(text, language, 13, 66, ramp="red", flat=2), 36, 13 + jolt)
 
 

@@ -15,6 +15,7 @@ _BAND_SIZE, _SURROUND_SIZE = (320, 70), (450, 150)
 _BAND_LEFT, _BAND_TOP = (_SURROUND_SIZE[0] - _BAND_SIZE[0]) // 2, _SURROUND_SIZE[1] - _BAND_SIZE[1]
 _GAUGE_SIZE = 200, 24
 _GAUGE_BAR_SIZE = 168, 10
+_MORALE_ROOM = 52  # inside the plate's rim, with a margin so that no stroke meets it
 
 
 def _rail(c, top):
@@ -83,8 +84,8 @@ def _morale_plate(tenths, language):
         lit = pip <= tenths - 5
         c.fill(c.box(4 + 5 * pip, 22, 4, 4), "fire" if lit else "navy", 2.6 + pip / 7 + (c.y == 22) if lit else 4)
     plate = c.image(outline=False)
-    label = icons.pennant() if language == ENGLISH else caption("morale", language, 12, ramp="bone")
-    factor = lettered(f"x{tenths / 10:.1f}", size=14, width=57 - label.width)
+    label = icons.pennant() if language == ENGLISH else caption("morale", language, 11, ramp="bone")
+    factor = lettered(f"x{tenths / 10:.1f}", size=14, width=_MORALE_ROOM - label.width)
     return centred(plate, side_by_side(label, factor, gap=0), dy=-2)
 
 

@@ -24,8 +24,9 @@ def _power_well(c):
 def _hired_panel():
     def furnish(c, _):
         _power_well(c)
-        well(c, 9, 70, 57, 28)
-    return put(window(*_JOB_PANEL, band=24, curls=False, furnish=furnish), lettered("Lv", size=12), 20, 89)
+        well(c, 8, 70, 58, 28)
+    # Small, and in the well's left end, to leave the game's three figures room beside it.
+    return put(window(*_JOB_PANEL, band=24, curls=False, furnish=furnish), lettered("Lv", size=11), 17, 89)
 
 
 def _summon_panel():

@@ -1,5 +1,6 @@
 #include "battle/field/GameNode.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "app/Game.h"
@@ -25,6 +26,7 @@ constexpr int kPlinthZ = 1, kWarningZ = 500;
 constexpr float kBannerHeight = 55, kHeaderHeight = 140;
 constexpr float kKillScreenDelay = 1;
 constexpr float kCasinoCurtainSeconds = 4.2f;
+constexpr float kCasinoSignClearance = 4;
 
 }  // namespace
 
@@ -54,6 +56,13 @@ void GameNode::addCasinoButton() {
     const auto tilt = [](float angle) { return rotateTo(0.05f, angle); };
     casinoButton->run(repeatForever(sequence(delay(2), tilt(-10), tilt(0), tilt(10), tilt(0))));
     citadel.add(Menu::create({casinoButton}));
+}
+
+void GameNode::keepCasinoButtonRightOf(float x) {
+    // The battle node is as wide as the screen and stands at its left edge, so the citadel's box is in screen points.
+    const float citadelLeft = scenery_->citadelOverlay().getBoundingBox().left();
+    const float least = x + kCasinoSignClearance + casinoButton->width() / 2 - citadelLeft;
+    casinoButton->setPositionX(std::max(casinoButton->getPositionX(), least));
 }
 
 void GameNode::addWarningEffect() {

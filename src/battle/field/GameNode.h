@@ -46,6 +46,8 @@ public:
     /// Hides the field once the casino has covered it.
     void hide();
     void consinoBtnCallback();
+    /// The field scrolls under the buttons down the left edge, which end at `x`; the casino's sign stays clear of them.
+    void keepCasinoButtonRightOf(float x);
 
     bool onTouchBegan(const engine::Touch& touch);
     void onTouchMoved(const engine::Touch& touch);

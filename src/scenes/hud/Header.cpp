@@ -20,6 +20,8 @@ constexpr NumberRow::Style kCoinStyle{"UI/numbers/num_text_orange.png", {28, 32}
 constexpr NumberRow::Style kPayOutStyle{"UI/numbers/num_text_orange_light.png", {28, 32}, 5, kPlateWidth};
 constexpr NumberRow::Style kPowerStyle{"UI/numbers/num_text_white.png", {18, 22}, 10, kPlateWidth};
 constexpr std::string_view kCoinSign = "UI/numbers/num_text_g_orange.png";
+/// On a phone the sign hangs this far left of the middle, in the corner between the screen's edge and the coins.
+constexpr float kUnderPoweredLeftOfMiddle = 254;
 
 std::string_view powerColour(int moraleTens) {
     if (moraleTens < 10) return "gray";
@@ -60,7 +62,9 @@ void Header::addCoins() {
 
 void Header::addPower() {
     underPoweredSign = scene_.add(Sprite::create(localised("UI/under_powered.png")), mainZ::kUnderPowered);
-    underPoweredSign->setPosition(bounds().center() - Vec2(254, underPoweredSign->height() / 2 + 4));
+    // A broader screen keeps it in that corner, as far from the edge as on a phone.
+    const float x = Game::SCREEN_BASE_SIZE.width / 2 - kUnderPoweredLeftOfMiddle;
+    underPoweredSign->setPosition({x, bounds().center().y - underPoweredSign->height() / 2 - 4});
 
     const Vec2 position{Game::SCREEN_CENTER.x, underPoweredSign->getPositionY() - 4};
     powerLabel = scene_.add(NumberRow::create(kPowerStyle), position, mainZ::kHeaderNumbers);

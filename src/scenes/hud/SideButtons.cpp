@@ -79,6 +79,10 @@ void SideButtons::showSound(bool on) {
     soundButton->setSelectedImage(on ? "UI/btn_sound_on_press.png" : "UI/btn_sound_off_press.png");
 }
 
+float SideButtons::columnRight() const {
+    return recordButton->getBoundingBox().right();
+}
+
 bool SideButtons::isWarningShown() const {
     return warningButton1->isVisible();
 }

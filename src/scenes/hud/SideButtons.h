@@ -17,6 +17,8 @@ public:
     engine::Handle<engine::Sprite> shareBadge, newAchBadge;
 
     void showSound(bool on);
+    /// The right edge of the column down the screen's left edge.
+    float columnRight() const;
     bool isWarningShown() const;
     /// The warning's two lines blink in turn.
     void showWarning(bool on);

@@ -124,6 +124,8 @@ void TitleScene::addDialogs() {
 void TitleScene::addFurniture() {
     header = std::make_unique<Header>(*this);
     buttons = std::make_unique<SideButtons>(*this, header->bounds());
+    consinoDialog->keepPopupsUnder(header->bounds().bottom());
+    gameNode->keepCasinoButtonRightOf(buttons->columnRight());
     hpDisplay = std::make_unique<BossHpDisplay>(*this, header->bounds());
     tutorialDriver_ = std::make_unique<TutorialDriver>(*this, *tutorialDialog, *gameNode);
     hiddenBossFlash = add(Sprite::create("BG/bg_hidden_boss.png"), Game::SCREEN_CENTER, mainZ::kFlash);

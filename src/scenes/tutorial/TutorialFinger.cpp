@@ -6,6 +6,7 @@
 #include "battle/boss/BossAI.h"
 #include "engine/action/Actions.h"
 #include "engine/scene/Sprite.h"
+#include "floors/Drawer.h"
 #include "scenes/main/ZOrder.h"
 
 namespace quorvane {
@@ -28,6 +29,11 @@ Vec2 inDrawer(float fromRight, float y) {
     return {Game::SCREEN_SIZE.width - fromRight, Game::SCREEN_SAFE_BOTTOM + y};
 }
 
+/// The same once the menu has slid open, which on a broader screen takes it further.
+Vec2 inOpenDrawer(float fromRight, float y) {
+    return inDrawer(fromRight + Drawer::travel() - Drawer::kTravel, y);
+}
+
 Vec2 altar() {
     return onField(320, 272);
 }
@@ -37,7 +43,7 @@ Vec2 jobTab() {
 }
 
 Vec2 hireButton() {
-    return inDrawer(224, 700);
+    return inOpenDrawer(224, 700);
 }
 
 Vec2 damagePlate() {

@@ -30,6 +30,8 @@ constexpr float kFrameSeconds = 0.2f;
 /// The last picture starts this long before the one under it goes, so that no black shows between them.
 constexpr float kOverlapSeconds = 0.3f;
 constexpr int kDialogZ = 100;
+/// The assistant's closing words are spaced as her words are in the game's other dialogs.
+constexpr float kClosingLineSpacing = 8;
 
 void startMusic(std::string_view name) {
     AudioManager::getInstance().stopBgm();
@@ -160,7 +162,9 @@ void EndingScene::playChainPage() {
 
 void EndingScene::showSecDlgCallBack() {
     const auto content = Node::create();
-    content->add(Label::create(LocalizedString("TEXT_ENDING_LBL_LABEL"), Game::getInstance().labelFont, 24), {-70, 0});
+    const auto words = content->add(
+        Label::create(LocalizedString("TEXT_ENDING_LBL_LABEL"), Game::getInstance().labelFont, 24), {-70, 0});
+    words->setLineSpacing(kClosingLineSpacing);
     content->add(Sprite::create("UI/assistant/assistant03.png"), {276.5f, -99})->setAnchorPoint(anchors::bottomRight);
 
     closingDialog.setCloseCallBack(call([this] { dlgCloseBtnCallback(); }));

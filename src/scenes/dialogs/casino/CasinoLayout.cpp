@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "app/Game.h"
@@ -16,6 +19,9 @@ namespace {
 
 constexpr int kDancerZ = 1, kBunnyZ = 2, kRouletteZ = 3, kMenuZ = 500, kCaptionZ = 510;
 constexpr int kPopupZ = 500, kPopupTextZ = 500, kPopupMenuZ = 501;
+constexpr float kPopupRise = 100;
+/// What a popup's close button leaves between itself and the header.
+constexpr float kHeaderClearance = 6;
 /// On a screen taller than this the header stands lower, and the hall moves down with it.
 constexpr float kTallScreen = 1300, kTallScreenDrop = 90;
 constexpr float kLightDepth = 150;
@@ -27,7 +33,7 @@ Vec2 hallPoint(float right, float down) {
 }
 
 Handle<Node> addPopup(Node& layer) {
-    auto popup = layer.add(Node::create(), Game::SCREEN_CENTER + Vec2{0, 100}, kPopupZ);
+    auto popup = layer.add(Node::create(), Game::SCREEN_CENTER + Vec2{0, kPopupRise}, kPopupZ);
     popup->setVisible(false);
     return popup;
 }
@@ -110,8 +116,8 @@ void ConsinoDialog::popUpdialoginit() {
     addLine(*betPopup_, LocalizedString("TEXT_CASINO_DESC_1"), 24, 620, {-260, frame->height() / 2 - 90});
     addLine(*betPopup_, LocalizedString("TEXT_CASINO_DESC_2"), 24, 620, {-260, frame->height() / 2 - 120});
     const float buttonsY = frame->getPositionY() - 120;
-    betPopup_->add(Menu::create({dialog::closeButtonBeside(*frame, [this] { closePopupBtnCallback(); }),
-                                 letteredButton("red", {-120, buttonsY}, [this] { redBtnCallback(); }),
+    betClose_ = dialog::closeButtonBeside(*frame, [this] { closePopupBtnCallback(); });
+    betPopup_->add(Menu::create({betClose_, letteredButton("red", {-120, buttonsY}, [this] { redBtnCallback(); }),
                                  letteredButton("black", {120, buttonsY}, [this] { blackBtnCallback(); })}),
                    kPopupMenuZ);
 }
@@ -126,8 +132,15 @@ void ConsinoDialog::resultDialoginit() {
     }
     resultPicture_ = resultPopup_->add(Sprite::create("casino/menu_summon_05.png"));
     resultPicture_->setPositionY(resultPicture_->height() / 2 - 100);
-    resultPopup_->add(Menu::create({dialog::closeButtonBeside(*resultFrame_, [this] { closeResultBtnCallback(); })}),
-                      kPopupMenuZ);
+    resultClose_ = dialog::closeButtonBeside(*resultFrame_, [this] { closeResultBtnCallback(); });
+    resultPopup_->add(Menu::create({resultClose_}), kPopupMenuZ);
+}
+
+void ConsinoDialog::keepPopupsUnder(float ceiling) {
+    for (const auto& [popup, close] : {std::pair{betPopup_, betClose_}, std::pair{resultPopup_, resultClose_}}) {
+        const float reach = close->getPositionY() + close->height() / 2;
+        popup->setPositionY(std::min(Game::SCREEN_CENTER.y + kPopupRise, ceiling - kHeaderClearance - reach));
+    }
 }
 
 void ConsinoDialog::dressResult(bool lost) {

@@ -19,6 +19,8 @@ public:
     void popUpdialoginit();
     void resultDialoginit();
     void enableAnimationinit();
+    /// The popups stand a little above the middle, but lower where they would reach into the header above `ceiling`.
+    void keepPopupsUnder(float ceiling);
 
     // A visit (ConsinoDialog.cpp).
 
@@ -56,6 +58,8 @@ private:
     /// In the order they appear.
     std::array<engine::Handle<engine::Sprite>, kTileCount> tiles_;
     engine::Handle<engine::Node> betPopup_, resultPopup_;
+    /// Their highest point: the corner of the frame, where the close button sits.
+    engine::Handle<engine::MenuItemImage> betClose_, resultClose_;
     engine::Handle<engine::Sprite> resultPicture_, resultFrame_;
     std::array<engine::Handle<engine::Label>, kResultLines> resultLabels_;
     engine::Handle<engine::MenuItemImage> playButton_;

@@ -28,6 +28,8 @@ constexpr float kScaleSeconds = 0.3f;
 constexpr Color kGreyedOut{80, 80, 80};
 /// What the price row needs beside the count itself.
 constexpr float kPriceRowExtra = 57;
+/// Far enough under the top of the well that the panel draws for it that the first line has the room of the sides.
+constexpr float kDescriptionDepth = 160;
 
 }  // namespace
 
@@ -89,7 +91,7 @@ void CrystalDialog::setUsable(MenuItemImage& button, bool usable) {
 void CrystalDialog::addSummonOffer() {
     Node& panel = *widgets_.panel;
     const float middle = panel.width() / 2, top = panel.height();
-    addLabel(panel, LocalizedString("TEXT_CRYSTAL_DIALOG_DESC"), 22, {middle, top - 150}, anchors::top)
+    addLabel(panel, LocalizedString("TEXT_CRYSTAL_DIALOG_DESC"), 22, {middle, top - kDescriptionDepth}, anchors::top)
         ->setDimensions({490, 105});
 
     widgets_.priceRow = panel.add(Node::create(), {middle, top - 300}, kContentZ);

@@ -24,6 +24,9 @@ constexpr int kRuleZ = 1, kWindowZ = 2, kArrowsZ = 1;
 constexpr float kMonsterFontSize = 16, kMonsterRowHeight = 30;
 constexpr Size kWindowSize{580, 424};
 constexpr Color kNoDataColor{237, 30, 25};
+/// The name is written in the band between the frame's gilt top and the first rule, which lies this far down.
+constexpr float kNameBandDepth = 37, kFrameRim = 6;
+constexpr Size kNameBox{420, 24};
 
 /// What brings each boss's body into the window, by type - 1.
 constexpr std::array<Vec2, kBossTypeCount> kPictureOffsets = {{{0, 0},
@@ -67,8 +70,11 @@ void RecordDialog::initMonsterPage() {
     addRule(*frame, 0, anchors::bottomLeft);
     addRule(*frame, 390, anchors::topLeft);
 
-    bossName_ = frame->add(Label::create("", game.boldFont, 24, {420, 24}), {15, frame->height() - 23}, kTextZ);
+    bossName_ = frame->add(Label::create("", game.boldFont, 24, kNameBox), kTextZ);
     bossName_->setAnchorPoint(anchors::left);
+    // Its line hangs from the top of a box lower than itself; the line, not the box, goes in the band's middle.
+    const float bandMiddle = frame->height() - (kNameBandDepth + kFrameRim) / 2;
+    bossName_->setPosition({15, bandMiddle + (bossName_->getLineHeight() - kNameBox.height) / 2});
     addPictureWindow(*frame);
     addArrows();
 

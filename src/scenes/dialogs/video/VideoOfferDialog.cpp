@@ -17,6 +17,8 @@ namespace {
 
 constexpr int kBackgroundZ = 1, kContentZ = 2, kButtonZ = 511;
 constexpr float kTextLeft = 60, kLineSpacing = 10;
+/// The two lines over the green sum sit lower and closer, clear of the edge of the film above them.
+constexpr float kMessageDrop = 4, kMessageSpacing = 6;
 constexpr Color kRewardGreen{4, 133, 0};
 
 }  // namespace
@@ -42,7 +44,9 @@ void VideoOfferDialog::addTexts(std::int64_t coins) {
         label->setLineSpacing(kLineSpacing);
         return frame().add(label, {kTextLeft, frame().height() - depth}, kContentZ);
     };
-    write(Label::create(LocalizedString("TEXT_VIDEO_MSG"), font, 20, {300, 80}), 120, anchors::bottomLeft);
+    write(Label::create(LocalizedString("TEXT_VIDEO_MSG"), font, 20, {300, 80}), 120 + kMessageDrop,
+          anchors::bottomLeft)
+        ->setLineSpacing(kMessageSpacing);
     write(Label::create(LocalizedString("TEXT_VIDEO_MSG_2"), font, 20), 180, anchors::left);
 
     const auto reward = write(Label::create(std::to_string(coins) + LocalizedString("TEXT_VIDEO_REWARD"), font, 22),
