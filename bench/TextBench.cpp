@@ -32,7 +32,7 @@ std::vector<std::u32string> textsOf(const std::string& table) {
 }
 
 /// Every text of a language's table, set in each of the boxes.
-void layOutEveryText(benchmark::State& state, const char* table, const char* font) {
+void layOutEveryText(benchmark::State& state, const char* table, const char* locale, const char* font) {
     const test::Stage stage;
     const std::vector<std::u32string> texts = textsOf(table);
     int lines = 0;
@@ -41,7 +41,7 @@ void layOutEveryText(benchmark::State& state, const char* table, const char* fon
         for (const Box& box : kBoxes) {
             Font& lettering = Fonts::getInstance().get(font, box.fontSize);
             for (const auto& text : texts) {
-                const TextLayout layout = TextLayout::of(text, lettering, {.box = {box.width, 0}});
+                const TextLayout layout = TextLayout::of(text, lettering, {.box = {box.width, 0}, .locale = locale});
                 lines += static_cast<int>(layout.lines.size.height / lettering.lineHeight() + 0.5f);
                 benchmark::DoNotOptimize(layout.letters.data());
             }
@@ -50,9 +50,9 @@ void layOutEveryText(benchmark::State& state, const char* table, const char* fon
     state.counters["texts"] = static_cast<double>(texts.size() * std::size(kBoxes));
     state.counters["lines"] = lines;
 }
-BENCHMARK_CAPTURE(layOutEveryText, ja, "ja", quorvane::fonts::kJapanese)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(layOutEveryText, zh, "zh", quorvane::fonts::kGothic)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(layOutEveryText, sh, "sh", quorvane::fonts::kGothic)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(layOutEveryText, en, "en", quorvane::fonts::kGothic)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(layOutEveryText, ja, "ja", "ja", quorvane::fonts::kJapanese)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(layOutEveryText, zh, "zh", "zh-Hant", quorvane::fonts::kGothic)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(layOutEveryText, sh, "sh", "zh-Hans", quorvane::fonts::kGothic)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(layOutEveryText, en, "en", "en", quorvane::fonts::kGothic)->Unit(benchmark::kMillisecond);
 
 }  // namespace
