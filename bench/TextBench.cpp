@@ -42,7 +42,7 @@ void layOutEveryText(benchmark::State& state, const char* table, const char* loc
             Font& lettering = Fonts::getInstance().get(font, box.fontSize);
             for (const auto& text : texts) {
                 const TextLayout layout = TextLayout::of(text, lettering, {.box = {box.width, 0}, .locale = locale});
-                lines += static_cast<int>(layout.lines.size.height / lettering.lineHeight() + 0.5f);
+                lines += static_cast<int>(layout.textLines.size());
                 benchmark::DoNotOptimize(layout.letters.data());
             }
         }
