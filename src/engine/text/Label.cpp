@@ -4,6 +4,7 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/text/Fonts.h"
+#include "engine/text/LineBreaks.h"
 #include "engine/text/Utf8.h"
 
 namespace engine {
@@ -33,6 +34,8 @@ Label::~Label() {
 void Label::setDefaultLocale(std::string_view locale) {
     if (locale == defaultLocale_) return;
     defaultLocale_ = locale;
+    // Rather while the game starts or changes its language than in the frame that first shows a long text.
+    linebreaks::prepare(locale);
     for (Label* label = first_; label; label = label->next_)
         if (!label->ownLocale_) label->setLocale({});
 }

@@ -9,7 +9,7 @@
 namespace engine {
 
 /// A text in a font of the alias table, anchored at its centre. Its content size is its box, or the text's own size.
-/// Its lines are broken again only when its text, font, box width or locale changes.
+/// Its lines are broken again only when its text, font, box width or locale changes. Main thread.
 class Label : public Node {
 public:
     static Handle<Label> create(std::string_view text, std::string_view font, float size, Size box = {},
@@ -19,7 +19,7 @@ public:
     ~Label() override;
 
     /// The locale of every label that was given none of its own: "ja", "zh-Hant", "zh-Hans", "en" and so on. Those
-    /// on screen are laid out again at once.
+    /// alive are laid out again at once.
     static void setDefaultLocale(std::string_view locale);
     /// The language whose rules break this label's lines; an empty one follows the default again.
     void setLocale(std::string_view locale);

@@ -55,6 +55,10 @@ int32_t unitsOf(char32_t letter) {
 
 }  // namespace
 
+void prepare(std::string_view locale) {
+    breakerFor(locale, Rules::usual);
+}
+
 std::vector<std::size_t> of(std::u32string_view text, std::string_view locale, Rules rules) {
     std::vector<std::size_t> breaks;
     if (text.empty()) return breaks;

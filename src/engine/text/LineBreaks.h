@@ -21,5 +21,7 @@ enum class Rules {
 /// empty. `locale` is a language tag such as "ja", "zh-Hant", "zh-Hans" or "en"; an empty or unknown one gets the
 /// rules that all languages share. The rules of each locale are compiled once.
 std::vector<std::size_t> of(std::u32string_view text, std::string_view locale, Rules rules = Rules::usual);
+/// Compiles the usual rules of a locale ahead of their first use, which for Japanese takes a couple of milliseconds.
+void prepare(std::string_view locale);
 
 }  // namespace engine::linebreaks

@@ -6,7 +6,7 @@
 namespace engine {
 namespace {
 
-/// The widths of a paragraph's letters, added up: `before(i)` is the width of the letters before the i-th.
+/// The widths of a paragraph's letters, added up once, so that any stretch of them is measured at once.
 class Advances {
 public:
     Advances(std::u32string_view paragraph, Font& font) : paragraph_(paragraph), sums_(paragraph.size() + 1, 0) {
