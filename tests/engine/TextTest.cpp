@@ -11,18 +11,6 @@
 namespace engine {
 namespace {
 
-/// The lines of a text set at 20 points, without their blanks, joined by "|".
-std::string wrapped(std::string_view text, float width) {
-    const std::u32string letters = utf8::decode(text);
-    const TextLayout layout = TextLayout::of(letters, Fonts::getInstance().get("Arial", 20), {{width, 0}});
-    std::u32string lines;
-    for (float y = layout.letters.front().pen.y; const auto& letter : layout.letters) {
-        if (std::exchange(y, letter.pen.y) != letter.pen.y) lines += U'|';
-        lines += letters[letter.index];
-    }
-    return utf8::encode(lines);
-}
-
 /// The bounds of all that is not black.
 Rect inkOf(const Image& image) {
     int left = image.width, right = 0, top = image.height, bottom = 0;
@@ -36,14 +24,71 @@ Rect inkOf(const Image& image) {
     return {left, image.height - bottom, right - left, bottom - top};
 }
 
-TEST(Text, WrapsAtBlanksAndBetweenIdeographs) {
+struct Wrapping {
+    const char* locale;
+    const char* text;
+    float width;
+    /// The lines, joined by "|".
+    const char* lines;
+};
+
+// At 20 points a Japanese or Chinese letter is 20 wide, a digit 11 and a comma 5.5.
+constexpr Wrapping kWrappings[] = {
+    // Japanese breaks between phrases, and no longer between the letters of a word.
+    {"ja", "総獲得Gが100,000を超えた", 240, "総獲得Gが100,000を|超えた"},
+    {"ja", "総獲得Gが10,000,000を超えた", 240, "総獲得Gが10,000,000を|超えた"},
+    {"ja", "まもなく、ドラゴンがやってくる…", 180, "まもなく、|ドラゴンが|やってくる…"},
+    // A phrase too long for a line is cut, but never before a small kana, a prolonged sound or a closing bracket.
+    {"ja", "キャッチャーミットを持ってきて", 100, "キャッ|チャーミッ|トを|持ってきて"},
+    {"ja", "ありがとう」と言った", 100, "ありがと|う」と|言った"},
+    {"ja", "総獲得Gが10,000,000を超えた", 100, "総獲得Gが|10,000,000|を超えた"},
+    // Chinese breaks between letters, but not before closing punctuation.
+    {"zh-Hant", "我們的城堡，被怪物包圍了。", 100, "我們的城|堡，被怪物|包圍了。"},
+    {"zh-Hans", "守住城门。出发", 80, "守住城|门。出发"},
+    {"zh-Hans", "「出发」吧", 60, "「出|发」吧"},
+    // English breaks between words and after hyphens.
+    {"en", "hold the gate tonight", 100, "hold the|gate|tonight"},
+    {"en", "a well-kept wall", 90, "a well-|kept wall"},
+    {"en", "Go on (now)!", 70, "Go on|(now)!"},
+    // A number wider than its box goes on at its last digit that fits.
+    {"en", "10,000,000,000", 62, "10,000|,000,0|00"},
+    {"ja", "0000000000", 60, "00000|00000"},
+    // Line feeds stay, in a box or not.
+    {"en", "one\ntwo", 0, "one|two"},
+    {"ja", "一行目\n\n三行目", 200, "一行目||三行目"},
+    {"en", "too long to fit\nhere", 80, "too long|to fit|here"},
+};
+
+TEST(Text, BreaksLinesWhereTheLanguageAllows) {
     const test::Stage stage;
-    EXPECT_EQ(wrapped("hold the gate tonight", 100), "holdthe|gate|tonight");
-    EXPECT_EQ(wrapped("one\ntwo", 0), "one|two");
-    EXPECT_EQ(wrapped("0000000000", 60), "00000|00000");
-    EXPECT_EQ(wrapped("勇者を雇って塔を守れ", 80), "勇者を|雇って塔|を守れ");
-    EXPECT_EQ(wrapped("守住城门。出发", 80), "守住城|门。出发");
-    EXPECT_EQ(wrapped("あいう「え」", 80), "あいう|「え」");
+    for (const Wrapping& wrapping : kWrappings) {
+        const std::u32string letters = utf8::decode(wrapping.text);
+        const TextFormat format{.box = {wrapping.width, 0}, .locale = wrapping.locale};
+        const TextLayout layout = TextLayout::of(letters, Fonts::getInstance().get("Arial", 20), format);
+        std::u32string lines;
+        for (const auto& line : layout.textLines)
+            lines.append(U"|").append(letters.substr(line.begin, line.end - line.begin));
+        EXPECT_EQ(utf8::encode(lines.substr(1)), wrapping.lines) << wrapping.locale << " " << wrapping.text;
+    }
+}
+
+TEST(Text, LabelsFollowTheDefaultLocaleUnlessGivenTheirOwn) {
+    test::Stage stage;
+    const char* name = "総獲得Gが100,000を超えた";
+    Label::setDefaultLocale("en");
+    const auto follows = stage.scene().add(Label::create(name, "Arial", 20, {240, 0}), {320, 800});
+    const auto english = stage.scene().add(Label::create(name, "Arial", 20, {240, 0}), {320, 400});
+    english->setLocale("en");
+    Label::setDefaultLocale("ja");
+
+    std::vector<std::vector<std::string>> seen;
+    for (const Sighting& text : stage.look())
+        if (text.kind == Sighting::Kind::text) seen.push_back(text.lines);
+    using Lines = std::vector<std::string>;
+    EXPECT_THAT(seen,
+                testing::ElementsAre(Lines{"総獲得Gが100,000を", "超えた"}, Lines{"総獲得Gが100,000を超え", "た"}));
+    EXPECT_EQ(follows->getLocale(), "ja");
+    Label::setDefaultLocale("");
 }
 
 TEST(Text, IsAlignedInItsBox) {

@@ -100,6 +100,13 @@ class Record(PlayTest):
         self.assertEqual(game.state["crystals"], 5)
         self.assertEqual(game.stored("KEY_ACH_MANAGER_REWARD")[:5], "0,1,0")
 
+    def test_the_names_of_achievements_break_between_phrases(self):
+        game = open_record(self.start(veteran(language="ja")), "achievement")
+        for name, lines in (("総獲得Gが100,000を超えた", ["総獲得Gが100,000を", "超えた"]),
+                            ("総獲得Gが10,000,000を超えた", ["総獲得Gが10,000,000を", "超えた"]),
+                            ("モンスターの攻撃を1000回避した", ["モンスターの攻撃を", "1000回避した"])):
+            self.assertEqual(game.reads(name)["lines"], lines)
+
     def test_the_last_achievement_is_a_secret_until_the_one_before_is_won(self):
         for achievements, name, crystals in (((), SECRET, 0), ((10, 11), "Defeat the Last Dark Lord", 100)):
             with self.subTest(name):

@@ -70,8 +70,9 @@ JsonWriter reportSightings(const std::vector<Sighting>& sightings) {
     for (int order = 0; const Sighting& seen : sightings) {
         const bool isText = seen.kind == Sighting::Kind::text;
         JsonWriter& entry = (isText ? texts : pictures).emplace_back();
-        entry.add(isText ? "text" : "path", seen.name)
-            .add("x", seen.area.center().x)
+        entry.add(isText ? "text" : "path", seen.name);
+        if (isText) entry.add("lines", seen.lines);
+        entry.add("x", seen.area.center().x)
             .add("y", seen.area.center().y)
             .add("w", seen.area.size.width)
             .add("h", seen.area.size.height)

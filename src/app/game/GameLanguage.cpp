@@ -5,6 +5,7 @@
 #include "app/LocaleManager.h"
 #include "engine/files/FileUtils.h"
 #include "engine/text/Fonts.h"
+#include "engine/text/Label.h"
 
 namespace quorvane {
 
@@ -16,16 +17,18 @@ struct Lettering {
     /// Searched first, so that lettered pictures asked for without the prefix are in the language too.
     const char* searchPath;
     const char* script;
+    /// Decides where the lines of texts may break.
+    const char* locale;
     const char* font;
     const char* boldFont;
 };
 
 // The pictures without a language folder are the Japanese ones. The first row also serves unknown languages.
 constexpr Lettering kLetterings[] = {
-    {kEnglish, "", "artworks/en", "", fonts::kGothic, fonts::kGothic},
-    {kTraditionalChinese, "zh/", "artworks/zh", "zh-Hant", fonts::kGothic, fonts::kGothic},
-    {kSimplifiedChinese, "sh/", "artworks/sh", "zh-Hans", fonts::kGothic, fonts::kGothic},
-    {kJapanese, "", "", "", fonts::kJapanese, fonts::kJapaneseBold},
+    {kEnglish, "", "artworks/en", "", "en", fonts::kGothic, fonts::kGothic},
+    {kTraditionalChinese, "zh/", "artworks/zh", "zh-Hant", "zh-Hant", fonts::kGothic, fonts::kGothic},
+    {kSimplifiedChinese, "sh/", "artworks/sh", "zh-Hans", "zh-Hans", fonts::kGothic, fonts::kGothic},
+    {kJapanese, "", "", "", "ja", fonts::kJapanese, fonts::kJapaneseBold},
 };
 
 const Lettering& letteringOf(LanguageCode language) {
@@ -42,6 +45,7 @@ void Game::applyLanguage() {
     boldFont = lettering.boldFont;
     gothicFont = fonts::kGothic;
     engine::Fonts::getInstance().setScript(lettering.script);
+    engine::Label::setDefaultLocale(lettering.locale);
 
     // Touching the search paths makes every cache look its pictures up again.
     if (languagePath_ == lettering.searchPath) return;

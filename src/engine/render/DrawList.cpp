@@ -1,5 +1,7 @@
 #include "engine/render/DrawList.h"
 
+#include <utility>
+
 namespace engine {
 
 void DrawList::reset(Size screen, bool keepSightings) {
@@ -25,10 +27,10 @@ void DrawList::restoreClip(std::uint32_t clip) {
 }
 
 void DrawList::addSighting(Sighting::Kind kind, const std::string& name, const Rect& area, const Transform& toScreen,
-                           bool overflows) {
+                           bool overflows, std::vector<std::string> lines) {
     const Rect onScreen = toScreen.apply(area);
     if (!name.empty() && !onScreen.intersection(clips_[clip_]).empty())
-        sightings_.push_back({kind, name, onScreen, overflows});
+        sightings_.push_back({kind, name, onScreen, overflows, std::move(lines)});
 }
 
 int DrawList::textureSwitches() const {

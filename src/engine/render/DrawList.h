@@ -27,6 +27,8 @@ struct Sighting {
     Rect area;
     /// A text that does not fit its box.
     bool overflows = false;
+    /// A text's lines as drawn, top to bottom.
+    std::vector<std::string> lines;
 };
 
 /// All that one frame draws, back to front, in design points. What lies outside the clip is left out.
@@ -52,7 +54,7 @@ public:
 
     bool keepsSightings() const { return keepSightings_; }
     void addSighting(Sighting::Kind kind, const std::string& name, const Rect& area, const Transform& toScreen,
-                     bool overflows = false);
+                     bool overflows = false, std::vector<std::string> lines = {});
 
     Size screen() const { return clips_.front().size; }
     std::span<const Quad> quads() const { return quads_; }

@@ -43,7 +43,7 @@ void DigitLabel::draw(DrawList& list, const Transform& toScreen, Color color) co
     }
     if (!list.keepsSightings()) return;
     list.addSighting(Sighting::Kind::picture, strip_->path(), Rect({}, getContentSize()), toScreen);
-    list.addSighting(Sighting::Kind::text, text_, Rect({}, getContentSize()), toScreen);
+    list.addSighting(Sighting::Kind::text, text_, Rect({}, getContentSize()), toScreen, false, {text_});
 }
 
 }  // namespace engine

@@ -1,7 +1,10 @@
 #include "engine/text/Label.h"
 
+#include <utility>
+
 #include "engine/render/DrawList.h"
 #include "engine/text/Fonts.h"
+#include "engine/text/LineBreaks.h"
 #include "engine/text/Utf8.h"
 
 namespace engine {
@@ -11,23 +14,58 @@ Handle<Label> Label::create(std::string_view text, std::string_view font, float 
     return std::make_shared<Label>(text, font, size, TextFormat{box, horizontal, vertical});
 }
 
+Label* Label::first_ = nullptr;
+std::string Label::defaultLocale_;
+
 Label::Label(std::string_view text, std::string_view font, float size, const TextFormat& format)
-    : text_(text), format_(format) {
+    : next_(first_), text_(text), letters_(utf8::decode(text)), ownLocale_(!format.locale.empty()), format_(format) {
+    if (first_) first_->previous_ = this;
+    first_ = this;
+    if (!ownLocale_) format_.locale = defaultLocale_;
     setAnchorPoint(anchors::center);
     setFont(font, size);
+}
+
+Label::~Label() {
+    (previous_ ? previous_->next_ : first_) = next_;
+    if (next_) next_->previous_ = previous_;
+}
+
+void Label::setDefaultLocale(std::string_view locale) {
+    if (locale == defaultLocale_) return;
+    defaultLocale_ = locale;
+    // Rather while the game starts or changes its language than in the frame that first shows a long text.
+    linebreaks::prepare(locale);
+    for (Label* label = first_; label; label = label->next_)
+        if (!label->ownLocale_) label->setLocale({});
+}
+
+void Label::setLocale(std::string_view locale) {
+    ownLocale_ = !locale.empty();
+    if (!ownLocale_) locale = defaultLocale_;
+    if (locale == format_.locale) return;
+    format_.locale = locale;
+    breakLines();
 }
 
 void Label::setString(std::string_view text) {
     if (text == text_) return;
     text_ = text;
-    layOut();
+    letters_ = utf8::decode(text_);
+    breakLines();
 }
 
 void Label::setFont(std::string_view font, float size) {
+    const bool renamed = font != fontName_;
     fontName_ = font;
     fontSize_ = size;
-    font_ = &Fonts::getInstance().get(fontName_, size, bold_);
-    layOut();
+    // Two names may stand for one typeface: the lines then stay, but a subclass may treat the letters otherwise.
+    Font* const chosen = &Fonts::getInstance().get(fontName_, size, bold_);
+    if (std::exchange(font_, chosen) != chosen) {
+        breakLines();
+    } else if (renamed) {
+        layOut();
+    }
 }
 
 void Label::enableBold() {
@@ -36,19 +74,23 @@ void Label::enableBold() {
 }
 
 void Label::setDimensions(Size box) {
-    format_.box = box;
-    layOut();
+    const Size old = std::exchange(format_.box, box);
+    if (old.width != box.width) {
+        breakLines();
+    } else if (old.height != box.height) {
+        layOut();
+    }
 }
 
 void Label::setAlignment(HAlign horizontal, VAlign vertical) {
+    if (horizontal == format_.horizontal && vertical == format_.vertical) return;
     format_.horizontal = horizontal;
     format_.vertical = vertical;
     layOut();
 }
 
 void Label::setLineHeight(float height) {
-    format_.lineHeight = height;
-    layOut();
+    if (std::exchange(format_.lineHeight, height) != height) layOut();
 }
 
 float Label::getLineHeight() const {
@@ -56,12 +98,16 @@ float Label::getLineHeight() const {
 }
 
 void Label::setLineSpacing(float spacing) {
-    format_.lineSpacing = spacing;
+    if (std::exchange(format_.lineSpacing, spacing) != spacing) layOut();
+}
+
+void Label::breakLines() {
+    layout_.textLines = TextLayout::breakLines(letters_, *font_, format_.box.width, format_.locale);
     layOut();
 }
 
 void Label::layOut() {
-    layout_ = TextLayout::of(utf8::decode(text_), *font_, format_);
+    layout_ = TextLayout::place(letters_, std::move(layout_.textLines), *font_, format_);
     finishLayout(layout_);
     Node::setContentSize(layout_.size);
 }
@@ -76,9 +122,12 @@ void Label::draw(DrawList& list, const Transform& toScreen, Color color) const {
 }
 
 void Label::addSighting(DrawList& list, const Transform& toScreen, Color color) const {
-    if (list.keepsSightings() && color.a != 0 && !layout_.letters.empty())
-        list.addSighting(Sighting::Kind::text, text_, layout_.lines, toScreen,
-                         layout_.lines.size.height > std::max(height(), getLineHeight()));
+    if (!list.keepsSightings() || color.a == 0 || layout_.letters.empty()) return;
+    std::vector<std::string> lines;
+    for (const auto& line : layout_.textLines)
+        lines.push_back(utf8::encode(std::u32string_view(letters_).substr(line.begin, line.end - line.begin)));
+    list.addSighting(Sighting::Kind::text, text_, layout_.lines, toScreen,
+                     layout_.lines.size.height > std::max(height(), getLineHeight()), std::move(lines));
 }
 
 }  // namespace engine

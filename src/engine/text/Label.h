@@ -9,11 +9,21 @@
 namespace engine {
 
 /// A text in a font of the alias table, anchored at its centre. Its content size is its box, or the text's own size.
+/// Its lines are broken again only when its text, font, box width or locale changes. Main thread.
 class Label : public Node {
 public:
     static Handle<Label> create(std::string_view text, std::string_view font, float size, Size box = {},
                                 HAlign horizontal = HAlign::left, VAlign vertical = VAlign::top);
+    /// Without a locale in `format`, the label follows the default one.
     Label(std::string_view text, std::string_view font, float size, const TextFormat& format = {});
+    ~Label() override;
+
+    /// The locale of every label that was given none of its own: "ja", "zh-Hant", "zh-Hans", "en" and so on. Those
+    /// alive are laid out again at once.
+    static void setDefaultLocale(std::string_view locale);
+    /// The language whose rules break this label's lines; an empty one follows the default again.
+    void setLocale(std::string_view locale);
+    const std::string& getLocale() const { return format_.locale; }
 
     /// Costs next to nothing when the text is the same.
     void setString(std::string_view text);
@@ -35,6 +45,7 @@ public:
     const TextFormat& getFormat() const { return format_; }
 
 protected:
+    /// Places the lines again, as they are broken.
     void layOut();
     /// A subclass's last word on where the letters go.
     virtual void finishLayout(TextLayout& /*layout*/) {}
@@ -45,7 +56,17 @@ protected:
     void addSighting(DrawList& list, const Transform& toScreen, Color color) const;
 
 private:
+    void breakLines();
+
+    /// Every label alive, so that a change of the default locale reaches them.
+    static Label* first_;
+    static std::string defaultLocale_;
+    Label* previous_ = nullptr;
+    Label* next_ = nullptr;
+
     std::string text_;
+    std::u32string letters_;
+    bool ownLocale_ = false;
     std::string fontName_;
     float fontSize_ = 0;
     Font* font_ = nullptr;

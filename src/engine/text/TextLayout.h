@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -23,6 +24,8 @@ struct TextFormat {
     float lineHeight = 0;
     /// Added between lines.
     float lineSpacing = 0;
+    /// The language whose rules decide where lines break: "ja", "zh-Hant", "zh-Hans", "en".
+    std::string locale;
 };
 
 /// Where the letters of a text go, in the space of its box.
@@ -34,9 +37,23 @@ struct TextLayout {
         int index;
     };
 
-    /// Lines break at blanks and between Japanese and Chinese letters, but not before closing punctuation.
-    static TextLayout of(std::u32string_view text, Font& font, const TextFormat& format);
+    /// A line of the text: code points `begin` to `end`, without the blanks at its end.
+    struct Line {
+        std::size_t begin, end;
+        float width;
+    };
 
+    /// The text's lines: at each line feed, and in a box with a width, wherever the text's language lets a line
+    /// end. A run that cannot fit the box on a line of its own is cut where the language's strict rules allow, or
+    /// else after its last letter that fits.
+    static std::vector<Line> breakLines(std::u32string_view text, Font& font, float boxWidth, std::string_view locale);
+    /// Sets the lines that `breakLines` found in the box.
+    static TextLayout place(std::u32string_view text, std::vector<Line> lines, Font& font, const TextFormat& format);
+    static TextLayout of(std::u32string_view text, Font& font, const TextFormat& format) {
+        return place(text, breakLines(text, font, format.box.width, format.locale), font, format);
+    }
+
+    std::vector<Line> textLines;
     std::vector<Letter> letters;
     Size size;
     /// The part that the lines cover; it sticks out of a box that is too low.
