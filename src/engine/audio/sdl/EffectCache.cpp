@@ -7,12 +7,23 @@ namespace engine {
 
 EffectCache::EffectCache() : thread_([this](const std::stop_token& stop) { run(stop); }) {}
 
+std::mutex& EffectCache::decoding() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::optional<EffectCache::Chunk> EffectCache::cached(const std::string& file) {
+    const std::scoped_lock lock(mutex_);
+    const auto found = chunks_.find(file);
+    return found != chunks_.end() ? std::optional(found->second) : std::nullopt;
+}
+
 EffectCache::Chunk EffectCache::get(const std::string& file) {
-    std::unique_lock lock(mutex_);
-    if (const auto cached = chunks_.find(file); cached != chunks_.end()) return cached->second;
-    lock.unlock();
+    if (auto chunk = cached(file)) return *chunk;
+    const std::scoped_lock decoder(decoding());
+    if (auto chunk = cached(file)) return *chunk;  // the other thread decoded it while this one waited
     Chunk chunk(Mix_LoadWAV(file.c_str()), Mix_FreeChunk);
-    lock.lock();
+    const std::scoped_lock lock(mutex_);
     return chunks_.try_emplace(file, std::move(chunk)).first->second;
 }
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <unordered_map>
@@ -20,6 +21,10 @@ public:
 
     EffectCache();
 
+    /// SDL readies its sample converters on first use without a lock, so two sounds decoded at once on two threads
+    /// may fail though both are sound. Every decode in the process, of an effect or of music, holds this.
+    static std::mutex& decoding();
+
     /// Decodes the file at once if the thread has not got to it yet. Null for a broken one.
     Chunk get(const std::string& file);
     /// `done`, if any, is called on the cache's thread.
@@ -33,6 +38,7 @@ private:
         std::function<void(bool)> done;
     };
 
+    std::optional<Chunk> cached(const std::string& file);
     void run(const std::stop_token& stop);
 
     std::mutex mutex_;

@@ -20,6 +20,11 @@ constexpr int kForever = -1;
 
 using Music = Owned<Mix_Music, Mix_FreeMusic>;
 
+Music loadMusic(const std::string& file) {
+    const std::scoped_lock decoder(EffectCache::decoding());
+    return Music(Mix_LoadMUS(file.c_str()));
+}
+
 int mixerVolume(float volume) {
     return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME));
 }
@@ -138,7 +143,7 @@ void MixerBackend::preloadEffects(const std::string& directory) {
 
 std::unique_ptr<Voice> MixerBackend::start(const std::string& file, bool loop, float volume) {
     if (isMusic(file)) {
-        Music music(Mix_LoadMUS(file.c_str()));
+        Music music = loadMusic(file);
         return music ? std::make_unique<MusicVoice>(*this, std::move(music), loop, volume) : nullptr;
     }
     EffectCache::Chunk chunk = effects_.get(file);
@@ -146,7 +151,7 @@ std::unique_ptr<Voice> MixerBackend::start(const std::string& file, bool loop, f
 }
 
 void MixerBackend::preload(const std::string& file, std::function<void(bool)> done) {
-    if (isMusic(file)) return done(Music(Mix_LoadMUS(file.c_str())) != nullptr);
+    if (isMusic(file)) return done(loadMusic(file) != nullptr);
     effects_.preload(file, std::move(done));
 }
 
