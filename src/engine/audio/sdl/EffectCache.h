@@ -22,7 +22,7 @@ public:
     EffectCache();
 
     /// SDL readies its sample converters on first use without a lock, so two sounds decoded at once on two threads
-    /// may fail though both are sound. Every decode in the process, of an effect or of music, holds this.
+    /// may fail on a file that is fine. Every decode in the process, of an effect or of music, holds this.
     static std::mutex& decoding();
 
     /// Decodes the file at once if the thread has not got to it yet. Null for a broken one.
