@@ -55,10 +55,6 @@ Handle<Scene> EndingScene::scene() {
     return Scene::create("EndingScene", layer);
 }
 
-bool EndingScene::isTrueEndingDue() {
-    return quorvane::isTrueEndingDue();
-}
-
 void EndingScene::onEnter() {
     MainScreen::getInstance()->endingShowing = true;
     // An ending that has come up is not owed again, however it is left. The true ending is marked seen in the same

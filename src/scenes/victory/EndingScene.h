@@ -12,7 +12,6 @@ class EndingScene final : public engine::Layer {
 public:
     /// Ending B while it is due, and otherwise ending A.
     static engine::Handle<engine::Scene> scene();
-    static bool isTrueEndingDue();
 
     void onEnter() override;
 

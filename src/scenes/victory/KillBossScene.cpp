@@ -117,7 +117,7 @@ bool KillBossScene::playEarnedEnding() {
     if (game.bossLevel == kLevelAfterDarkLord) {
         playEnding(achievement::kAllBosses);
         tutorial::advanceTo(kTutorialFinished);
-    } else if (EndingScene::isTrueEndingDue()) {
+    } else if (isTrueEndingDue()) {
         // In this order: the scene chooses its ending by the flag, and stores it once it has come up.
         playEnding(achievement::kLastDarkLord);
         game.trueEndingSeen = true;
