@@ -1,7 +1,9 @@
 """The casino: one bet a visit, the summon that a win earns, and the wait for the next visit."""
-from play.driver import CLOSE, PHONE, TABLET, PlayTest, overlap, veteran
+from play.driver import CLOSE, PHONE, TABLET, PlayTest, edges, overlap, veteran
 
 DOOR, PLAY, FIELD = "UI/btn_cosino.png", "casino/btn_play.png", "UI/btn_field.png"
+SIDES = ("casino/obj_slot_machine.png", "casino/obj_palm.png")
+BROAD_PHONE = "1200x1800"  # broader than a phone's frame and narrower than a tablet's
 SUMMONS, COOLDOWN = "CASINO_SPECIAL_SUMMON_COURT", "CASINO_SHOW_COURT"
 
 
@@ -87,3 +89,14 @@ class Casino(PlayTest):
                 game.tap(CLOSE)
                 bet(game, "red")
                 self.assertFalse(any(overlap(game.sees(CLOSE), part) for part in header), "the result")
+
+    def test_the_hall_is_furnished_out_to_a_tablets_edges_with_nothing_cut_in_half(self):
+        for size in (PHONE, BROAD_PHONE, TABLET):
+            with self.subTest(size):
+                game = enter(self.start(veteran(), size=size, settings={"tablet": size == TABLET}))
+                width, height = game.state["width"], game.state["height"]
+                furniture = [picture for picture in game.pictures() if picture["path"] in SIDES]
+                self.assertEqual(bool(furniture), size == TABLET)
+                for piece in furniture:
+                    left, bottom, right, top = edges(piece)
+                    self.assertTrue(0 <= left and right <= width and 0 <= bottom and top <= height, piece)

@@ -1,8 +1,16 @@
 """The battle record: its statistics, the bestiary and the achievements."""
-from play.driver import CLOSE, DAY, HOUR, NOON, PlayTest, overlap, veteran
+import os
+from pathlib import Path
+
+from PIL import Image
+
+from play.driver import BUILD, CLOSE, DAY, HOUR, NOON, PlayTest, edges, overlap, veteran
+
+ARTWORKS = Path(os.environ.get("QUORVANE_ASSETS", BUILD / "assets")) / "artworks"
 
 SHARE = "UI/btn_share_result.png"
 SECRET = "？" * 10
+FRAME_RIM = 7  # the gilt round the record's pages
 
 
 def defeated(*bosses):
@@ -29,6 +37,15 @@ def value_of(game, caption):
 
 def turn_page(game, forward):
     game.tap(sorted(game.pictures("UI/slide_left.png"), key=lambda arrow: arrow["order"])[-1 if forward else -2])
+
+
+def body(picture):
+    """Left, bottom, right and top of what a picture that `look` listed paints, leaving out its clear margins."""
+    image = Image.open(ARTWORKS / picture["path"])
+    left, top, right, bottom = image.getchannel("A").getbbox()
+    scale_x, scale_y = picture["w"] / image.width, picture["h"] / image.height
+    corner_x, corner_y = picture["x"] - picture["w"] / 2, picture["y"] + picture["h"] / 2
+    return corner_x + left * scale_x, corner_y - bottom * scale_y, corner_x + right * scale_x, corner_y - top * scale_y
 
 
 def scroll_to_the_end(game):
@@ -66,6 +83,19 @@ class Record(PlayTest):
         self.assertTrue(game.reads("#014") and game.sees("no_record"))
         self.assertEqual(len(game.texts("No Data")), 3)
         self.assertFalse(game.sees(SHARE) or game.sees("Boss/14") or game.reads("Pipa's note"))
+
+    def test_every_boss_stands_whole_in_the_window_between_the_rules(self):
+        game = open_record(self.start(veteran(**defeated(*range(1, 16)))))
+        game.tap("monster_portrait01.png")
+        frame_left, _, frame_right, _ = edges(game.sees("UI/menu_base.png"))
+        rules = sorted(game.pictures("menu_play_record_footer.png"), key=lambda rule: rule["y"])
+        floor, ceiling = edges(rules[1])[3], edges(rules[2])[1]
+        for boss in range(1, 16):
+            with self.subTest(boss):
+                left, bottom, right, top = body(game.sees(f"Boss/{boss:02}/"))
+                self.assertTrue(frame_left + FRAME_RIM <= left and right <= frame_right - FRAME_RIM, (left, right))
+                self.assertTrue(floor <= bottom and top <= ceiling, (bottom, top))
+            turn_page(game, forward=True)
 
     def test_the_bosses_names_keep_off_the_rule_under_them_in_every_script(self):
         for language, name in (("en", "Cyclops"), ("ja", "サイクロプス"), ("zh", "獨眼巨人")):

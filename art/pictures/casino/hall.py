@@ -66,13 +66,13 @@ def _runner(c):
 
 
 def _furnishings():
-    """(picture, distance right of the middle, foot)"""
+    """(picture, distance right of the middle, foot), all within a phone's screen. Beyond its edges the carpet is
+    left bare: the game stands the wings' furniture there on a screen broad enough to hold it whole."""
     things = []
     for side in (-1, 1):
-        things += [(furniture.palm(), side * x, y) for x, y in ((148, 164), (142, 316), (102, 486))]
-        things += [(furniture.slot_machine(ramp), side * x, y) for y in (232, 540)
-                   for x, ramp in ((136, "violet"), (174, "teal"), (212, "blue"))]
-        things += [(furniture.card_table(), side * x, y) for x, y in ((92, 392), (184, 440), (100, 650))]
+        things += [(furniture.palm(), side * x, y) for x, y in ((138, 164), (138, 316), (102, 486))]
+        things += [(furniture.slot_machine("violet"), side * 136, y) for y in (232, 540)]
+        things += [(furniture.card_table(), side * x, y) for x, y in ((92, 392), (100, 650))]
     guests = ((1, "front", -104, 338), (3, "front", -76, 338), (7, "right", -140, 372), (2, "back", -90, 404),
               (9, "front", 92, 338), (6, "left", 141, 372), (8, "back", 78, 404), (5, "back", 106, 404),
               (4, "back", 135, 250), (0, "back", -138, 250), (1, "back", -10, 400), (3, "back", 12, 428))
@@ -105,6 +105,12 @@ def hall_and_tiles():
     for number, (column, row) in enumerate(_SPIRAL, 1):
         x, y = column * width, row * height
         yield f"casino/casino_bg/bg_casino_{number:02}.png", laid.crop((x, y, x + width, y + height))
+
+
+@drawing(sheet="casino", atlas="casino")
+def wings():
+    yield "casino/obj_slot_machine.png", furniture.slot_machine("teal")
+    yield "casino/obj_palm.png", furniture.palm()
 
 
 def _lights(frame):

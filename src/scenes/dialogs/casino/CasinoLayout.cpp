@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include <fmt/format.h>
@@ -7,6 +8,7 @@
 #include "app/LocaleManager.h"
 #include "app/widgets/DialogParts.h"
 #include "engine/action/Actions.h"
+#include "engine/render/Picture.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Menu.h"
 #include "scenes/dialogs/casino/ConsinoDialog.h"
@@ -26,6 +28,15 @@ constexpr float kHeaderClearance = 6;
 constexpr float kTallScreen = 1300, kTallScreenDrop = 90;
 constexpr float kLightDepth = 150;
 constexpr int kDancerCount = 3;
+
+/// Furniture beyond a phone's edges: how far right of the middle and down to its foot, and the same on the left.
+struct WingPiece {
+    const char* picture;
+    float right, foot;
+};
+constexpr std::array<WingPiece, 3> kWings = {{{"casino/obj_slot_machine.png", 372, 464},
+                                              {"casino/obj_palm.png", 372, 800},
+                                              {"casino/obj_slot_machine.png", 372, 1080}}};
 
 /// The hall is laid out from the middle of the screen's top edge.
 Vec2 hallPoint(float right, float down) {
@@ -66,6 +77,7 @@ void ConsinoDialog::init() {
         tileLayer->setPositionY(-kTallScreenDrop);
     }
     addStage();
+    addWings();
     addTable();
     addMenu();
     casinoView->setVisible(false);
@@ -92,6 +104,16 @@ void ConsinoDialog::addStage() {
     };
     blackCaption_ = addCaption("casino/txt_black.png");
     redCaption_ = addCaption("casino/txt_red.png");
+}
+
+void ConsinoDialog::addWings() {
+    const float halfScreen = Game::SCREEN_SIZE.width - Game::SCREEN_CENTER.x;
+    for (const auto& [picture, right, foot] : kWings) {
+        // Half a machine at the screen's edge looks broken; bare carpet does not.
+        if (right + Picture::load(picture)->size().width / 2 > halfScreen) continue;
+        for (const float side : {-1.0f, 1.0f})
+            casinoView->add(Sprite::create(picture), hallPoint(side * right, foot))->setAnchorPoint(anchors::bottom);
+    }
 }
 
 void ConsinoDialog::addTable() {

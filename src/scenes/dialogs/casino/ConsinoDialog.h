@@ -46,6 +46,8 @@ private:
     static constexpr int kTileCount = 16, kBunnyCount = 5, kResultLines = 3;
 
     void addStage();
+    /// Only where the screen holds them whole.
+    void addWings();
     void addTable();
     void addMenu();
 

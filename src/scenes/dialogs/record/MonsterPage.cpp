@@ -8,6 +8,7 @@
 #include "app/widgets/DialogParts.h"
 #include "app/widgets/PagedScrollView.h"
 #include "battle/boss/BossRules.h"
+#include "battle/boss/BossTypes.h"
 #include "engine/action/Actions.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Menu.h"
@@ -28,7 +29,7 @@ constexpr Color kNoDataColor{237, 30, 25};
 constexpr float kNameBandDepth = 37, kFrameRim = 6;
 constexpr Size kNameBox{420, 24};
 
-/// What brings each boss's body into the window, by type - 1.
+/// What brings each boss's body whole into the window, by type - 1, at the size the field shows it.
 constexpr std::array<Vec2, kBossTypeCount> kPictureOffsets = {{{0, 0},
                                                                {-35, 16},
                                                                {10, 0},
@@ -37,13 +38,13 @@ constexpr std::array<Vec2, kBossTypeCount> kPictureOffsets = {{{0, 0},
                                                                {0, 0},
                                                                {20, 7},
                                                                {0, 0},
-                                                               {38, 99},
+                                                               {8, 99},
                                                                {0, 0},
-                                                               {0, -57},
-                                                               {0, 0},
+                                                               {0, -25},
+                                                               {0, 12},
                                                                {0, -35},
-                                                               {0, 0},
-                                                               {0, 0}}};
+                                                               {7, -20},
+                                                               {12, -7}}};
 
 void addRule(Node& frame, float y, Vec2 anchor) {
     frame.add(Sprite::create("UI/Record/menu_play_record_footer.png"), {0, y}, kRuleZ)->setAnchorPoint(anchor);
@@ -138,6 +139,8 @@ void RecordDialog::showBoss(int type) {
     bossPicture_->setVisible(defeated);
     if (defeated) {
         bossPicture_->setPicture(fmt::format("Boss/{0:02}/{0:02}_idle01.png", type));
+        // The last Dark Lord's wings are broader than the window at full size; the field draws him smaller too.
+        bossPicture_->setScale(bossTypeInfo(type).scale);
         pictureWindow_->setContentOffset(kPictureOffsets[index]);
     }
     refreshShareButton();
