@@ -235,6 +235,14 @@ TEST_F(Wheel, GoesToTheViewUnderThePointerThroughItsControlsAndStopsAtItsEnds) {
 
     view->setBounceable(true);
     EXPECT_EQ(turn({150, 400}, -3), 0) << "a bouncing view springs back";
+    float furthest = 0;
+    for (int notch = 0; notch < 20; ++notch) {
+        Director::getInstance().wheelTurned({150, 400}, -1);
+        for (int frame = 0; frame < 6; ++frame, stage.frames(1))
+            furthest = std::max(furthest, view->getContentOffset().y);
+    }
+    EXPECT_LT(furthest, 100) << "slow notches against a bouncing end spring back in between, as flicks would";
+    stage.wait(1);
 
     view->setTouchEnabled(false);
     EXPECT_EQ(turn({150, 400}, 1), 0);

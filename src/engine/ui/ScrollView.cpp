@@ -159,9 +159,10 @@ void ScrollView::coastWheel() {
     const float step = std::min(left, std::max(left * (1 - kCoasting), kSlowestWheelStep));
     const Vec2 move = wheelLeft_ * (step / left);
     const bool isPastEnd = coastBy(move);
-    // Past an end a flick loses half its speed a frame, and so does what is left of the turn.
+    // Past an end a flick loses half its speed a frame and springs back once it is slow; so does the rest of a turn.
     wheelLeft_ = (wheelLeft_ - move) * (isPastEnd ? kCoastingPastEnd / kCoasting : 1);
-    if (wheelLeft_.length() < kTurnDone) finishCoasting();
+    const float spent = isPastEnd ? kSlowestWheelStep / (1 - kCoasting) : kTurnDone;
+    if (wheelLeft_.length() <= spent) finishCoasting();
 }
 
 bool ScrollView::coastBy(Vec2 step) {
