@@ -34,8 +34,8 @@ TEST_F(Boss, TheKillChanceBeginsBelowOneShownPointAndLastsThirtySeconds) {
     stage.wait(1);
     EXPECT_GT(boss().nowBossHp(), 200);
     EXPECT_FALSE(find("kill_chance"));
-    EXPECT_EQ(boss().hpChangeByRecoveryOrCannon().healed, 25);
-    EXPECT_EQ(boss().hpChangeByRecoveryOrCannon().healed, 0);
+    EXPECT_EQ(boss().takeBarAndCoinChanges().healed, 25);
+    EXPECT_EQ(boss().takeBarAndCoinChanges().healed, 0);
 }
 
 TEST_F(Boss, ASummonPaysItsDamageAndAKillItsReward) {
@@ -69,7 +69,7 @@ TEST_F(Boss, ASummonPaysItsDamageAndAKillItsReward) {
         EXPECT_EQ(before - boss().nowBossHp(), c.damage);
         stage.wait(3);
         EXPECT_EQ(game.coins, c.paid);
-        const BossAI::Change shown = boss().hpChangeByRecoveryOrCannon();
+        const BossAI::Change shown = boss().takeBarAndCoinChanges();
         EXPECT_EQ(shown.taken, c.damage / 10) << "the red number, in the bar's units";
         EXPECT_EQ(shown.coins, c.paid / 10) << "the orange number, in the balance's units";
         EXPECT_EQ(game.bossLevel, c.level + (c.kills ? 1 : 0));
@@ -94,7 +94,7 @@ TEST_F(Boss, ItsNumbersTellWhatItsFigureGainsOrLoses) {
     boss().setBossHp(full - 52);
     stage.wait(4.6f);
     EXPECT_EQ(boss().nowBossHp(), full);
-    EXPECT_EQ(boss().hpChangeByRecoveryOrCannon().healed, 6);
+    EXPECT_EQ(boss().takeBarAndCoinChanges().healed, 6);
     EXPECT_EQ(floating(), std::vector<std::string>{"/6"});
     stage.wait(1);
 

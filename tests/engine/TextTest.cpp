@@ -38,6 +38,10 @@ constexpr Wrapping kWrappings[] = {
     {"ja", "総獲得Gが100,000を超えた", 240, "総獲得Gが100,000を|超えた"},
     {"ja", "総獲得Gが10,000,000を超えた", 240, "総獲得Gが10,000,000を|超えた"},
     {"ja", "まもなく、ドラゴンがやってくる…", 180, "まもなく、|ドラゴンが|やってくる…"},
+    // A region, or a locale name in place of a language tag, does not change the rules.
+    {"ja-JP", "総獲得Gが100,000を超えた", 240, "総獲得Gが100,000を|超えた"},
+    {"ja_JP", "総獲得Gが100,000を超えた", 240, "総獲得Gが100,000を|超えた"},
+    {"zh-TW", "我們的城堡，被怪物包圍了。", 100, "我們的城|堡，被怪物|包圍了。"},
     // A phrase too long for a line is cut, but never before a small kana, a prolonged sound or a closing bracket.
     {"ja", "キャッチャーミットを持ってきて", 100, "キャッ|チャーミッ|トを|持ってきて"},
     {"ja", "ありがとう」と言った", 100, "ありがと|う」と|言った"},
@@ -50,6 +54,9 @@ constexpr Wrapping kWrappings[] = {
     {"en", "hold the gate tonight", 100, "hold the|gate|tonight"},
     {"en", "a well-kept wall", 90, "a well-|kept wall"},
     {"en", "Go on (now)!", 70, "Go on|(now)!"},
+    // A letter beyond the first 65,536 counts as one letter.
+    {"ja", "𠮷田さんが城に来た", 120, "𠮷田さんが|城に来た"},
+    {"en", "go 🏰 now and hold", 60, "go 🏰|now|and|hold"},
     // A number wider than its box goes on at its last digit that fits.
     {"en", "10,000,000,000", 62, "10,000|,000,0|00"},
     {"ja", "0000000000", 60, "00000|00000"},

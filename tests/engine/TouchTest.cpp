@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "engine/files/FileUtils.h"
 #include "engine/scene/Director.h"
 #include "engine/ui/Button.h"
@@ -152,6 +154,17 @@ protected:
         return view->getContentOffset().y - before;
     }
 
+    /// How many frames pass until the content stands still.
+    int framesToRest() {
+        constexpr int kLongest = 600;
+        int frames = 0;
+        for (float last = 1; view->getContentOffset().y != last && frames < kLongest; ++frames) {
+            last = view->getContentOffset().y;
+            stage.frames(1);
+        }
+        return frames;
+    }
+
     const Handle<ScrollView> view = stage.scene().add(ScrollView::create({300, 600}), {0, 100});
 };
 
@@ -165,12 +178,50 @@ TEST_F(Wheel, ANotchCoastsAsFarAsAShortDragTowardsWhatLiesAbove) {
 
     // Each notch adds to the speed that the last has left, rather than starting afresh.
     const float before = view->getContentOffset().y;
+    std::vector<float> firstSteps;
     for (int i = 0; i < 3; ++i) {
         Director::getInstance().wheelTurned({150, 400}, 1);
-        stage.frames(5);
+        const float turned = view->getContentOffset().y;
+        stage.frames(1);
+        firstSteps.push_back(view->getContentOffset().y - turned);
+        stage.frames(4);
     }
+    EXPECT_LT(firstSteps[2], firstSteps[1]);
+    EXPECT_LT(firstSteps[1], firstSteps[0]);
     stage.wait(3);
-    EXPECT_LE(view->getContentOffset().y - before, 3 * notch);
+    constexpr float kRounding = 0.01f;
+    EXPECT_LE(view->getContentOffset().y - before, 3 * notch + kRounding);
+}
+
+TEST_F(Wheel, GoesAsFarInPartsOfANotchAsInWholeNotchesAndCoastsOnAfterTheLastPart) {
+    constexpr Vec2 kOver{150, 400};
+    constexpr Vec2 kStart{0, -1000};
+    // A touchpad sends a turn in parts, each of them far less than a notch.
+    struct Split {
+        float notches;
+        int parts, framesApart;
+    };
+    std::vector<Split> splits{{6, 60, 1}};
+    for (const int parts : {1, 2, 4, 8, 10, 20})
+        for (const int framesApart : {1, 3}) splits.push_back({1, parts, framesApart});
+
+    std::map<float, float> whole;
+    for (const float notches : {1.0f, 6.0f}) {
+        view->setContentOffset(kStart);
+        whole[notches] = turn(kOver, notches);
+    }
+    const float tenthOfANotch = std::abs(whole[1]) / 10;
+    for (const auto& [notches, parts, framesApart] : splits) {
+        view->setContentOffset(kStart);
+        for (int part = 0; part < parts; ++part) {
+            Director::getInstance().wheelTurned(kOver, notches / static_cast<float>(parts));
+            stage.frames(framesApart);
+        }
+        const int coasting = framesToRest();
+        const float moved = view->getContentOffset().y - kStart.y;
+        EXPECT_NEAR(moved, whole[notches], tenthOfANotch) << notches << " in " << parts << ", " << framesApart;
+        EXPECT_GT(coasting, 10) << notches << " in " << parts << ", " << framesApart << ": it stops with the last part";
+    }
 }
 
 TEST_F(Wheel, GoesToTheViewUnderThePointerThroughItsControlsAndStopsAtItsEnds) {
@@ -184,6 +235,14 @@ TEST_F(Wheel, GoesToTheViewUnderThePointerThroughItsControlsAndStopsAtItsEnds) {
 
     view->setBounceable(true);
     EXPECT_EQ(turn({150, 400}, -3), 0) << "a bouncing view springs back";
+    float furthest = 0;
+    for (int notch = 0; notch < 20; ++notch) {
+        Director::getInstance().wheelTurned({150, 400}, -1);
+        for (int frame = 0; frame < 6; ++frame, stage.frames(1))
+            furthest = std::max(furthest, view->getContentOffset().y);
+    }
+    EXPECT_LT(furthest, 100) << "slow notches against a bouncing end spring back in between, as flicks would";
+    stage.wait(1);
 
     view->setTouchEnabled(false);
     EXPECT_EQ(turn({150, 400}, 1), 0);

@@ -63,8 +63,11 @@ def biggest_pay_out(frames):
 
 class FloatingNumbers(PlayTest):
     def test_every_summon_floats_the_hit_points_it_takes_and_the_coins_it_pays(self):
+        # At level 7 the casino's summon pays 3,540,000,256 tenths: the coin label, with 5 tenths that it does not
+        # show, gains one G more than a tenth of that.
+        tenths_carried = still_tower(7, hp=10_000_000_005, CASINO_SPECIAL_SUMMON_COURT=1, DATA_SAVE_SCORE=1_005)
         summons = {"casino": still_tower(CASINO_SPECIAL_SUMMON_COURT=1), "crystal": still_tower(crystals=30),
-                   "altar": still_tower()}
+                   "altar": still_tower(), "casino, coins with tenths": tenths_carried}
         for kind, save in summons.items():
             with self.subTest(kind):
                 game = self.start(save)

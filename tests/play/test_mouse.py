@@ -1,4 +1,6 @@
 """The mouse as a desktop player uses it: presses that never end, and the wheel."""
+from collections import Counter
+
 from play.driver import PlayTest, newcomer, veteran
 from play.test_record import open_record
 from play.tutorial import play_tutorial
@@ -22,6 +24,30 @@ def footer_height(game):
 def turn_wheel(game, point, notches):
     game.do("wheel", *point, notches)
     game.wait(2)
+
+
+def field_marks(game):
+    """The height on the screen of each picture that shows once."""
+    heights = {}
+    for picture in game.pictures():
+        heights[picture["path"]] = None if picture["path"] in heights else picture["y"]
+    return {path: y for path, y in heights.items() if y is not None}
+
+
+def turn_in_parts(game, parts, notches, frames_apart=1):
+    """How far the field moves down the screen for a turn sent in equal parts."""
+    game.do("wheel", *FIELD, -100)
+    game.wait(3)
+    before = field_marks(game)
+    for _ in range(parts):
+        game.do("wheel", *FIELD, notches / parts)
+        game.wait(frames_apart / 60)
+    game.wait(3)
+    after = field_marks(game)
+    # Most of what moves stands on the field; the header stays, and the figures walk at their own pace.
+    moves = Counter(round(before[path] - after[path]) for path in before.keys() & after.keys())
+    del moves[0]
+    return moves.most_common(1)[0][0] if moves else 0
 
 
 def rows(game):
@@ -75,6 +101,16 @@ class Wheel(PlayTest):
         self.assertTrue(moved)
         self.assertTrue(all(distance > 300 for distance in moved.values()), moved)
         self.assertEqual(footer_height(game), bottom, "the field under the record stays put")
+
+    def test_goes_as_far_in_the_small_parts_of_a_touchpad_as_in_whole_notches(self):
+        game = self.start(veteran(level=5))
+        for notches, parts in ((1, 10), (1, 4), (3, 30)):
+            whole = turn_in_parts(game, 1, notches)
+            self.assertGreater(whole, 100 * notches)
+            for frames_apart in (1, 3):
+                with self.subTest(notches=notches, parts=parts, frames_apart=frames_apart):
+                    self.assertAlmostEqual(turn_in_parts(game, parts, notches, frames_apart), whole,
+                                           delta=whole / notches / 10)
 
     def test_is_held_where_the_tutorial_holds_a_drag(self):
         game = play_tutorial(self.start(newcomer()), until=7)

@@ -69,8 +69,9 @@ public:
     std::int64_t getAttack(std::int64_t damage);
     /// In shown hit points.
     void getAttackByUnit(std::int64_t damage);
-    /// The events since the last call, once.
-    Change hpChangeByRecoveryOrCannon();
+    /// What the bar and the coin label have changed by since the last call, once: regeneration, summon hits and
+    /// their pay-outs, and the share and rating rewards. A hero's strike floats on the boss's own frame instead.
+    Change takeBarAndCoinChanges();
     static std::string _strByHP(std::int64_t value);
 
     // Summons and rewards (BossSummonHits.cpp).

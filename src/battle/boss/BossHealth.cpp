@@ -85,7 +85,7 @@ void BossAI::recoverHPCallback() {
     regenEffect->run(sequence(spawn(glow, fadeIn(0.25f)), fadeOut(0.1f)));
 }
 
-BossAI::Change BossAI::hpChangeByRecoveryOrCannon() {
+BossAI::Change BossAI::takeBarAndCoinChanges() {
     return std::exchange(hpChange, {});
 }
 

@@ -6,6 +6,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "engine/base/Log.h"
@@ -15,16 +16,31 @@ namespace {
 
 using Breaker = std::unique_ptr<icu::BreakIterator>;
 
+/// A tag is read as a language tag ("ja-JP") or else as a locale name ("ja_JP"), so that a region or an underscore
+/// keeps the language's own rules. A tag that is neither gets the rules that all languages share.
+icu::Locale localeOf(std::string_view tag) {
+    UErrorCode status = U_ZERO_ERROR;
+    const icu::Locale tagged = icu::Locale::forLanguageTag(tag, status);
+    if (U_SUCCESS(status)) return tagged;
+    const icu::Locale named = icu::Locale::createCanonical(std::string(tag).c_str());
+    if (!named.isBogus() && *named.getLanguage() != '\0') return named;
+    static std::set<std::string, std::less<>> told;
+    if (told.emplace(tag).second)
+        log::warning("\"{}\" names no language: its lines break by the rules that all languages share", tag);
+    return icu::Locale::getRoot();
+}
+
 /// Japanese readers expect a line to end between phrases, never inside a word; other languages keep their own rules.
 icu::Locale localeFor(std::string_view tag, Rules rules) {
+    icu::Locale locale = localeOf(tag);
     UErrorCode status = U_ZERO_ERROR;
-    icu::Locale locale = icu::Locale::forLanguageTag(tag, status);
-    if (U_FAILURE(status)) locale = icu::Locale::getRoot();
-    status = U_ZERO_ERROR;
     if (rules == Rules::strict)
         locale.setKeywordValue("lb", "strict", status);
     else if (std::string_view(locale.getLanguage()) == "ja")
         locale.setKeywordValue("lw", "phrase", status);
+    if (U_FAILURE(status))
+        log::error("No {} line breaking for \"{}\": {}", rules == Rules::strict ? "strict" : "phrase", tag,
+                   u_errorName(status));
     return locale;
 }
 
@@ -74,8 +90,10 @@ std::vector<std::size_t> of(std::u32string_view text, std::string_view locale, R
         while (unit < next && letter < text.size()) unit += unitsOf(text[letter++]);
         breaks.push_back(letter);
     }
-    // The text is not kept, and the iterator must not point into it once it is gone.
-    breaker->setText(icu::UnicodeString());
+    // The text is not kept, and the iterator, which holds on to the string it is given, must not point into it once
+    // it is gone.
+    static const icu::UnicodeString nothing;
+    breaker->setText(nothing);
     return breaks;
 }
 

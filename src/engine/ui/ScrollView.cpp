@@ -14,8 +14,12 @@ constexpr float kGlideSeconds = 0.15f;
 constexpr float kCoasting = 0.95f, kCoastingPastEnd = 0.5f;
 /// A finger that rests this long before it lifts does not flick.
 constexpr float kRestSeconds = 0.1f;
-/// The speed that a notch of the wheel gives, in points a frame: with the coasting, about 120 points in all.
-constexpr float kNotchSpeed = 7;
+/// How far a notch of the wheel moves the content in all, about as far as a short drag.
+constexpr float kNotchDistance = 127;
+/// The slowest that the wheel's coast goes, in points a frame, so that the last of a turn is not lost.
+constexpr float kSlowestWheelStep = 1;
+/// Less of a turn than this is nothing to show.
+constexpr float kTurnDone = 0.01f;
 constexpr int kGlideTag = -1;
 constexpr const char* kCoastTimer = "(coast)";
 constexpr const char* kRestTimer = "(rest)";
@@ -118,12 +122,19 @@ bool ScrollView::onWheelTurned(Vec2 world, float notches) {
     if (!touchEnabled_ || !containsWorldPoint(world)) return false;
     // While a finger holds the content, the wheel has no say.
     if (dragging_) return true;
-    const float speed = kNotchSpeed * notches;
-    const Vec2 push = direction_ == Direction::horizontal ? Vec2(speed, 0) : Vec2(0, -speed);
-    const Vec2 gathered = coasting_ ? scrollDistance_ : Vec2{};
+    const float distance = kNotchDistance * notches;
+    const Vec2 turn = direction_ == Direction::horizontal ? Vec2(distance, 0) : Vec2(0, -distance);
+    // A flick under way goes on as far as it would have gone by itself.
+    const bool flicking = coasting_ && wheelLeft_ == Vec2{};
+    wheelLeft_ = wheelLeft_ + (flicking ? scrollDistance_ * (1 / (1 - kCoasting)) : Vec2{});
+    scrollDistance_ = {};
     container_->stopActions(kGlideTag);
-    scrollDistance_ = gathered + push;
-    moveContainer(getContentOffset() + push);
+
+    // The content answers at once with this part's own first step, and the rest joins what is still to come, so that
+    // a turn goes as far whether it comes in one notch or in many small parts.
+    const Vec2 atOnce = turn * (1 - kCoasting);
+    wheelLeft_ = wheelLeft_ + (turn - atOnce);
+    moveContainer(getContentOffset() + atOnce);
     startCoasting();
     return true;
 }
@@ -134,11 +145,33 @@ void ScrollView::startCoasting() {
 }
 
 void ScrollView::coast() {
-    const Vec2 offset = getContentOffset() + scrollDistance_;
-    moveContainer(offset);
-    const bool isPastEnd = alongDirection(offset - withinEnds(offset)) != Vec2{};
+    if (wheelLeft_ != Vec2{}) return coastWheel();
+    const bool isPastEnd = coastBy(scrollDistance_);
     scrollDistance_ = scrollDistance_ * (isPastEnd ? kCoastingPastEnd : kCoasting);
-    if (scrollDistance_.length() > 1) return;
+    if (scrollDistance_.length() <= 1) finishCoasting();
+}
+
+/// Each frame takes the share of what is left that a flick's slowing takes of its speed, so that a turn coasts as a
+/// flick of the same length would.
+void ScrollView::coastWheel() {
+    const float left = wheelLeft_.length();
+    if (left < kTurnDone) return finishCoasting();
+    const float step = std::min(left, std::max(left * (1 - kCoasting), kSlowestWheelStep));
+    const Vec2 move = wheelLeft_ * (step / left);
+    const bool isPastEnd = coastBy(move);
+    // Past an end a flick loses half its speed a frame and springs back once it is slow; so does the rest of a turn.
+    wheelLeft_ = (wheelLeft_ - move) * (isPastEnd ? kCoastingPastEnd / kCoasting : 1);
+    const float spent = isPastEnd ? kSlowestWheelStep / (1 - kCoasting) : kTurnDone;
+    if (wheelLeft_.length() <= spent) finishCoasting();
+}
+
+bool ScrollView::coastBy(Vec2 step) {
+    const Vec2 offset = getContentOffset() + step;
+    moveContainer(offset);
+    return alongDirection(offset - withinEnds(offset)) != Vec2{};
+}
+
+void ScrollView::finishCoasting() {
     stopCoasting();
     settle();
 }
@@ -146,6 +179,7 @@ void ScrollView::coast() {
 void ScrollView::stopCoasting() {
     unschedule(kCoastTimer);
     coasting_ = false;
+    wheelLeft_ = {};
 }
 
 void ScrollView::settle() {

@@ -50,6 +50,7 @@ public:
     void onTouchEnded(const Touch& touch) override;
     void onTouchCancelled(const Touch& touch) override;
     /// A notch is a short flick: the content moves at once and coasts on, faster with each notch that follows.
+    /// A turn goes as far in parts of a notch, as a touchpad sends them, as in whole notches.
     /// A view that scrolls only sideways takes the wheel as a way to its left end.
     bool onWheelTurned(Vec2 world, float notches) override;
     bool stopsTouchAt(Vec2 world) const override { return touchEnabled_ && containsWorldPoint(world); }
@@ -60,6 +61,10 @@ private:
     void moveContainer(Vec2 offset);
     void startCoasting();
     void coast();
+    void coastWheel();
+    /// Moves the content on by a frame's step, and tells whether that took it past an end.
+    bool coastBy(Vec2 step);
+    void finishCoasting();
     void stopCoasting();
     void settle();
     void stopMoving();
@@ -74,6 +79,8 @@ private:
     bool coasting_ = false;
     Vec2 touchPoint_;
     Vec2 scrollDistance_;
+    /// How much further the wheel's turn has yet to take the content.
+    Vec2 wheelLeft_;
 };
 
 }  // namespace engine

@@ -140,7 +140,7 @@ void TitleScene::refreshScrollButtons() {
 }
 
 void TitleScene::bossHpProress() {
-    const BossAI::Change change = boss().hpChangeByRecoveryOrCannon();
+    const BossAI::Change change = boss().takeBarAndCoinChanges();
     if (change.coins > 0) header->celebrate(change.coins);
 
     // The boss's own frame is in view from here on, and shows these itself.
