@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/OwedEnding.h"
 #include "engine/scene/Scene.h"
 #include "scenes/victory/BattleSummary.h"
 
@@ -36,7 +37,7 @@ private:
     void addRows(engine::Node& window);
     void endVictoryMusic();
     static void leadOn();
-    static bool playEarnedEnding();
+    static void playEnding(Ending ending);
 
     engine::Handle<engine::Sprite> screenshot;
     BattleSummary summary_;
