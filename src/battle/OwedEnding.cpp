@@ -1,5 +1,7 @@
 #include "battle/OwedEnding.h"
 
+#include <utility>
+
 #include "app/BattleRecManager.h"
 #include "app/DataManager.h"
 #include "app/Game.h"
@@ -7,6 +9,10 @@
 #include "battle/Progress.h"
 
 namespace quorvane::owedEnding {
+
+namespace {
+bool askedAtStart = false;
+}
 
 bool isTrueEndingDue() {
     const BattleRec* lastBoss = BattleRecManager::getInstance().getRecByID(kBossTypeCount - 1);
@@ -23,6 +29,7 @@ void markIfEarned(int bossLevel) {
 }
 
 Ending takeAtStart() {
+    if (std::exchange(askedAtStart, true)) return Ending::none;
     DataManager& data = DataManager::getInstance();
     if (!data.loadData(keys::kEndingOwed, false)) return Ending::none;
     const Ending owed = earnedBy(Game::getInstance().bossLevel);
