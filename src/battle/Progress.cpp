@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "app/BattleRecManager.h"
 #include "app/DataManager.h"
 #include "app/Game.h"
 #include "app/StoreKeys.h"
 #include "app/Tutorial.h"
+#include "battle/OwedEnding.h"
 #include "engine/base/Saturate.h"
 
 namespace quorvane {
@@ -19,14 +19,9 @@ Progress storeVictory() {
     data.saveData(keys::kBossLevel, next.bossLevel);
     if (game.tutorialStatus == tutorial::kFirstSummon) data.saveData(keys::kTutorialStatus, tutorial::kFirstKill);
     // The kill is recorded before it is stored, so the last boss's record already says whether it earned the ending.
-    if (next.bossLevel == kLevelAfterDarkLord || isTrueEndingDue()) data.saveData(keys::kEndingOwed, true);
+    owedEnding::markIfEarned(next.bossLevel);
     game.SaveProcess();
     return next;
-}
-
-bool isTrueEndingDue() {
-    const BattleRec* lastBoss = BattleRecManager::getInstance().getRecByID(kBossTypeCount - 1);
-    return lastBoss->cleared && !Game::getInstance().trueEndingSeen;
 }
 
 }  // namespace quorvane

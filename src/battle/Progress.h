@@ -12,11 +12,8 @@ struct Progress {
 inline constexpr int kLevelAfterDarkLord = 11;
 
 /// Stores the game as it stands once the present boss is beaten, balance included, and answers that progress.
-/// An ending that the kill earns is marked as owed until its scene comes up, so that closing the game on the victory
-/// screen cannot lose it. The running game stays at its level, so a second call stores the same.
+/// An ending that the kill earns is marked as owed with it (see OwedEnding.h). The running game stays at its level, so
+/// a second call stores the same.
 Progress storeVictory();
-
-/// The last boss has fallen and its ending has never come up.
-bool isTrueEndingDue();
 
 }  // namespace quorvane

@@ -2,8 +2,13 @@
 from play.driver import CLOSE, DAY, HOUR, NOON, PlayTest, veteran
 
 SHARE, SCREENSHOT = "UI/btn_share_win.png", "UI/btn_screenshot.png"
-BADGE = "UI/btn_screenshot_bonus.png"
+BADGE, RECORD, SKIP = "UI/btn_screenshot_bonus.png", "UI/btn_play_record.png", "UI/btn_skip.png"
 DARK_LORD, LAST_DARK_LORD = dict(level=10, boss=10), dict(level=20, boss=15)
+# The counters at the kill before this battle, which began a little over 101 hours ago.
+KILL_BEFORE = dict(TOTAL_CASUALTIES_IN_THIS_BATTLE=9000, OLD_TOTAL_CASUALTIES_IN_THIS_BATTLE=4000,
+                   OLD_BATTLE_FINISH_TIME=NOON - 101 * HOUR - 120)
+# From the summon's pay-out, which stores the kill, the boss takes seconds to fall; a second later comes its screen.
+FALLING, FALLEN = "falling", "fallen"
 
 
 def about_to_win(level=4, boss=None, **more):
@@ -38,12 +43,18 @@ def story_pictures(game):
     return [picture["path"] for picture in game.pictures("Ending/")]
 
 
-def scenes_until(game, scene, seconds=20):
-    """The scenes that came up, in order, until that one did."""
+def scenes_until(game, *scenes, seconds=20):
+    """The scenes that came up, in order, until one of those did."""
     seen = []
     game.wait_until(lambda: (seen.append(game.scene) if not seen or seen[-1] != game.scene else None)
-                    or seen[-1] == scene, seconds)
+                    or seen[-1] in scenes, seconds)
     return seen
+
+
+def summary(game):
+    """The victory screen's rows, caption to value."""
+    return {left["text"]: right["text"] for left in game.texts() for right in game.texts()
+            if left["y"] == right["y"] and left["x"] < right["x"]}
 
 
 class Victory(PlayTest):
@@ -55,11 +66,8 @@ class Victory(PlayTest):
 
     def test_the_kill_screen_counts_from_the_kill_before(self):
         game = win(self.start(about_to_win(
-            5, TOTAL_CASUALTIES_IN_THIS_BATTLE=9000, OLD_TOTAL_CASUALTIES_IN_THIS_BATTLE=4000,
-            TOTAL_CANNON_ATTACK_IN_THIS_BATTLE=30, OLD_TOTAL_CANNON_ATTACK_IN_THIS_BATTLE=28,
-            OLD_BATTLE_FINISH_TIME=NOON - 101 * HOUR - 120)))
-        rows = {left["text"]: right["text"] for left in game.texts() for right in game.texts()
-                if left["y"] == right["y"] and left["x"] < right["x"]}
+            5, **KILL_BEFORE, TOTAL_CANNON_ATTACK_IN_THIS_BATTLE=30, OLD_TOTAL_CANNON_ATTACK_IN_THIS_BATTLE=28)))
+        rows = summary(game)
         self.assertEqual(rows["Boss defeated"], "Cerberus")
         self.assertEqual(rows["Spirits summoned"], "3")
         self.assertRegex(rows["Soldiers fallen"], r"^5,0\d\d$")
@@ -137,6 +145,25 @@ class Endings(PlayTest):
     def assert_unlocked(self, game, achievement):
         self.assertEqual(game.stored("KEY_ACH_MANAGER").split(",")[achievement][-1], "1")
 
+    def assert_this_battle(self, game):
+        rows = summary(game)
+        self.assertRegex(rows["Soldiers fallen"], r"^5,0\d\d$")
+        self.assertRegex(rows["Battle time"], r"^101:02:\d\d$")
+
+    def ad_break_in_a_kill(self, boss, moment, **save):
+        """Summons the kill and, while the boss falls or once it has fallen, brings an ad break from the background."""
+        game = self.start(about_to_win(**boss, **KILL_BEFORE, **save))
+        game.wait_until(lambda: game.sees("kill_chance"))
+        game.summon()
+        if moment == FALLING:
+            game.wait_until(lambda: game.stored("KEY_ENDING_OWED") == "1", 10, step=0.05)
+        else:
+            game.wait_until(lambda: game.state["bossLevel"] > boss["level"], 10, step=0.05)
+        self.assertEqual(game.scene, "TitleScene")
+        game.away(1)
+        game.away(1)
+        return game
+
     def test_ending_a_tells_four_pages_and_waits_for_its_dialog(self):
         game = self.reach_ending(DARK_LORD)
         game.wait(10, 20)
@@ -173,7 +200,7 @@ class Endings(PlayTest):
             with self.subTest(boss):
                 game = self.reach_ending(boss)
                 game.wait(3)
-                theme, skip = music(game), game.sees("UI/btn_skip.png")
+                theme, skip = music(game), game.sees(SKIP)
                 game.tap(skip)
                 game.tap(skip)
                 self.assertEqual(game.scene, "TitleScene")
@@ -196,7 +223,7 @@ class Endings(PlayTest):
 
                 # Skipped or cut short, an ending that came up is not owed again.
                 if how == "quit":
-                    game.tap("UI/btn_skip.png")
+                    game.tap(SKIP)
                     self.assertEqual(game.scene, "TitleScene")
                     game.wait(0.5)
                     self.assertTrue(game.sees("UI/btn_loginbonus"))
@@ -212,6 +239,48 @@ class Endings(PlayTest):
                 else:
                     self.assert_unlocked(game, 11)
                     self.assertEqual(game.stored("KEY_TRUE_ENDING"), "1")
+
+    def test_an_ad_break_while_the_boss_falls_leaves_its_ending_owed(self):
+        for boss, picture in ((DARK_LORD, "ed1_1"), (LAST_DARK_LORD, "ed2_1")):
+            with self.subTest(boss=boss):
+                game = self.ad_break_in_a_kill(boss, FALLING)
+                game.sit_through_ad_break()
+                self.assertEqual((game.scene, game.state["bossLevel"]), ("TitleScene", boss["level"]))
+                self.assertEqual(game.stored("KEY_ENDING_OWED"), "1")
+
+                game.wait(0.5)
+                game.restart("crash", later=DAY)
+                self.assertEqual(scenes_until(game, "EndingScene", "TitleScene"), ["SplashScene", "EndingScene"])
+                game.wait(2)
+                self.assertEqual(story_pictures(game), [f"Ending/{picture}.png"])
+
+    def test_an_ending_comes_once_after_its_victory_screen_whatever_ad_break_came_before(self):
+        for boss in DARK_LORD, LAST_DARK_LORD:
+            for moment in FALLING, FALLEN:
+                with self.subTest(boss=boss, moment=moment):
+                    game = self.ad_break_in_a_kill(boss, moment, INTERSTITIAL_COUNT=1)
+                    self.assertEqual(scenes_until(game, "KillBossScene", "EndingScene"),
+                                     ["TitleScene", "InterstitialScene", "TitleScene", "KillBossScene"])
+                    game.wait(0.6)
+                    self.assert_this_battle(game)
+                    game.tap(CLOSE)
+                    self.assertEqual(game.scene, "EndingScene")
+                    closed = game.state["clock"]
+
+                    # An ad break over the ending, then the new boss's entry's, then the record's second opening's.
+                    game.away(1)
+                    game.away(1)
+                    game.sit_through_ad_break()
+                    self.assertEqual(game.scene, "EndingScene")
+                    game.wait(1)
+                    game.tap(SKIP)
+                    game.sit_through_ad_break()
+                    game.tap(RECORD)
+                    game.sit_through_ad_break()
+                    game.wait(1)
+                    self.assertEqual(game.scene, "TitleScene")
+                    self.assertEqual(game.stored("KEY_ENDING_OWED"), "0")
+                    self.assertAlmostEqual(int(game.stored("OLD_BATTLE_FINISH_TIME")), closed, delta=1)
 
     def test_a_stray_ending_mark_plays_nothing_and_is_dropped(self):
         game = self.start(veteran(5, KEY_ENDING_OWED="garbage", OLD_BATTLE_FINISH_TIME=NOON - HOUR))

@@ -5,13 +5,11 @@
 #include <utility>
 
 #include "app/AudioManager.h"
-#include "app/DataManager.h"
 #include "app/Game.h"
 #include "app/LocaleManager.h"
 #include "app/MainScreen.h"
 #include "app/SoundNames.h"
-#include "app/StoreKeys.h"
-#include "battle/Progress.h"
+#include "battle/OwedEnding.h"
 #include "engine/action/Actions.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
@@ -47,7 +45,7 @@ Action sunriseFrames(int first, int last) {
 Handle<Scene> EndingScene::scene() {
     const auto layer = std::make_shared<EndingScene>();
     story::addBackdrop(*layer);
-    if (isTrueEndingDue()) {
+    if (owedEnding::isTrueEndingDue()) {
         layer->setUpEndingB();
     } else {
         layer->setUpEndingA();
@@ -57,11 +55,7 @@ Handle<Scene> EndingScene::scene() {
 
 void EndingScene::onEnter() {
     MainScreen::getInstance()->endingShowing = true;
-    // An ending that has come up is not owed again, however it is left. The true ending is marked seen in the same
-    // commit, so that no crash can find it neither owed nor seen.
-    DataManager& data = DataManager::getInstance();
-    data.saveData(keys::kEndingOwed, false);
-    if (trueEnding_) data.saveData(keys::kTrueEnding, true);
+    owedEnding::settle(trueEnding_);
 }
 
 void EndingScene::setUpEndingA() {

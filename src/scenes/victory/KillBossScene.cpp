@@ -5,13 +5,12 @@
 #include "ads/AdsManager.h"
 #include "app/AchManager.h"
 #include "app/AudioManager.h"
-#include "app/DataManager.h"
 #include "app/Game.h"
 #include "app/LocaleManager.h"
 #include "app/SoundNames.h"
-#include "app/StoreKeys.h"
 #include "app/TextFormat.h"
 #include "app/Tutorial.h"
+#include "battle/OwedEnding.h"
 #include "battle/Progress.h"
 #include "engine/scene/Director.h"
 #include "scenes/ShareSheet.h"
@@ -29,7 +28,7 @@ namespace {
 constexpr int kLevelAfterSecondKill = 3;
 constexpr float kFanfareSeconds = 12.15f;
 
-void playEnding(int achievementId) {
+void pushEnding(int achievementId) {
     Director::getInstance().pushScene(EndingScene::scene());
     AchManager::getInstance().unlockOnce(achievementId);
     AchManager::getInstance().saveData();
@@ -105,36 +104,33 @@ void KillBossScene::gotoMain() {
 }
 
 void KillBossScene::leadOn() {
-    if (Game::getInstance().bossLevel == kLevelAfterSecondKill) {
+    const int level = Game::getInstance().bossLevel;
+    if (level == kLevelAfterSecondKill) {
         TitleScene::getInstance()->showReviewDialog();
     } else {
-        playEarnedEnding();
+        playEnding(owedEnding::earnedBy(level));
     }
 }
 
-bool KillBossScene::playEarnedEnding() {
-    Game& game = Game::getInstance();
-    if (game.bossLevel == kLevelAfterDarkLord) {
-        playEnding(achievement::kAllBosses);
-        tutorial::advanceTo(kTutorialFinished);
-    } else if (isTrueEndingDue()) {
-        // In this order: the scene chooses its ending by the flag, and stores it once it has come up.
-        playEnding(achievement::kLastDarkLord);
-        game.trueEndingSeen = true;
-    } else {
-        return false;
+void KillBossScene::playEnding(Ending ending) {
+    switch (ending) {
+        case Ending::darkLord:
+            pushEnding(achievement::kAllBosses);
+            tutorial::advanceTo(kTutorialFinished);
+            break;
+        case Ending::lastDarkLord:
+            // In this order: the scene chooses its ending by the flag, and stores it once it has come up.
+            pushEnding(achievement::kLastDarkLord);
+            Game::getInstance().trueEndingSeen = true;
+            break;
+        case Ending::none: break;
     }
-    return true;
 }
 
 bool KillBossScene::playOwedEnding() {
-    DataManager& data = DataManager::getInstance();
-    if (!data.loadData(keys::kEndingOwed, false)) return false;
-    if (!playEarnedEnding()) {
-        // Nothing in the save earns an ending: the mark is damaged, and the battle's figures stay as they are.
-        data.saveData(keys::kEndingOwed, false);
-        return false;
-    }
+    const Ending owed = owedEnding::takeAtStart();
+    if (owed == Ending::none) return false;
+    playEnding(owed);
     // The victory screen was never left, so what leaving it does is done now.
     BattleSummary::storeBaseline();
     return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/OwedEnding.h"
 #include "engine/scene/Scene.h"
 #include "scenes/victory/BattleSummary.h"
 
@@ -23,8 +24,9 @@ public:
     /// Only the first call counts.
     void gotoMain();
 
-    /// Plays the ending that a kill earned if the game ended before its victory screen was left, and does what
-    /// leaving that screen would have done. Answers whether an ending was pushed.
+    /// At the main scene's first entry in a run: plays the ending that a kill earned if the last run ended before its
+    /// victory screen was left, and does what leaving that screen would have done. Answers whether an ending was
+    /// pushed; on any later entry, none is.
     static bool playOwedEnding();
 
 private:
@@ -36,7 +38,7 @@ private:
     void addRows(engine::Node& window);
     void endVictoryMusic();
     static void leadOn();
-    static bool playEarnedEnding();
+    static void playEnding(Ending ending);
 
     engine::Handle<engine::Sprite> screenshot;
     BattleSummary summary_;

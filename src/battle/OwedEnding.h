@@ -1,0 +1,35 @@
+#pragma once
+
+namespace quorvane {
+
+/// The two endings, by the boss whose fall earns them. The Last Dark Lord's is the true ending.
+enum class Ending { none, darkLord, lastDarkLord };
+
+/// The one home of the owed ending. An ending that a kill earns is owed from the moment the kill is stored, seconds
+/// before the boss falls, until the ending's scene comes up. In a run its road is the victory screen, which leads on to
+/// it; if the game ends before that screen is left, the next run finds it owed as it starts. Nothing else reads the
+/// mark: while a kill is under way the mark is set, the running game may still stand at the old level, and the victory
+/// screen is still to come, so the mark would be taken for damaged or its ending played too soon.
+namespace owedEnding {
+
+/// The last boss has fallen and its ending has never come up.
+bool isTrueEndingDue();
+
+/// What the kill that raised the boss level to `bossLevel` earned. Ask it once the kill has been recorded.
+Ending earnedBy(int bossLevel);
+
+/// Stored with the kill, in the same commit: marks the ending owed if the kill earned one.
+void markIfEarned(int bossLevel);
+
+/// The ending that the last run left owed, asked as the main scene first comes up in a run, before the battle has
+/// moved: later calls answer none, whatever comes between. A mark that nothing in the save earns is damaged, and is
+/// dropped.
+Ending takeAtStart();
+
+/// The ending has come up: it is owed no more, however it is left. The true ending is stored as seen in the same
+/// commit, so that no crash can find it neither owed nor seen.
+void settle(bool trueEnding);
+
+}  // namespace owedEnding
+
+}  // namespace quorvane
