@@ -91,6 +91,18 @@ TEST(Text, LabelsFollowTheDefaultLocaleUnlessGivenTheirOwn) {
     Label::setDefaultLocale("");
 }
 
+TEST(Text, ALabelInALocaleOfItsOwnTakesThatLanguagesLetterForms) {
+    test::Stage stage;
+    Label::setDefaultLocale("ja");
+    const auto label = stage.scene().add(Label::create("言", "Arial", 40), {320, 568});
+    const Image japanese = stage.render();
+    label->setLocale("zh-Hant");
+    EXPECT_NE(stage.render().pixels, japanese.pixels) << "the top stroke of 言 differs";
+    label->setLocale({});
+    EXPECT_EQ(stage.render().pixels, japanese.pixels);
+    Label::setDefaultLocale("");
+}
+
 TEST(Text, IsAlignedInItsBox) {
     test::Stage stage;
     const auto label = stage.scene().add(Label::create("国", "Arial", 40, {200, 100}), {300, 300});

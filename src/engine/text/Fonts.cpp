@@ -85,18 +85,22 @@ bool Fonts::isFile(std::string_view name) {
 }
 
 Font& Fonts::get(std::string_view name, float size, bool bold) {
+    return get(name, size, bold, script_);
+}
+
+Font& Fonts::get(std::string_view name, float size, bool bold, std::string_view script) {
     constexpr float largestSize = 256;
-    Typeface* face = !has(name) && isFile(name) ? typeface(std::string(name), 0) : aliased(name, bold);
+    Typeface* face = !has(name) && isFile(name) ? typeface(std::string(name), 0) : aliased(name, bold, script);
     size = size > 1 ? std::min(size, largestSize) : 1;
     return fonts_.try_emplace({face, size}, face, size, *pages_).first->second;
 }
 
-Typeface* Fonts::aliased(std::string_view name, bool bold) {
+Typeface* Fonts::aliased(std::string_view name, bool bold, std::string_view script) {
     const Json& json = table().json;
     if (!has(name)) missing::report("font", name);
     const Json family = json["families"][json["aliases"].getString(name, json.getString("default"))];
     const std::string file = family.getString("file");
-    return typeface(bold ? family.getString("boldFile", file) : file, family["faces"].getInt(script_));
+    return typeface(bold ? family.getString("boldFile", file) : file, family["faces"].getInt(script));
 }
 
 Typeface* Fonts::typeface(const std::string& file, int face) {

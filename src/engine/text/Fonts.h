@@ -57,8 +57,11 @@ public:
     ~Fonts();
 
     /// Lives as long as the process. A name that is neither in the table nor a file is reported once and
-    /// gives the table's default font.
+    /// gives the table's default font. The letter forms are those of `setScript`.
     Font& get(std::string_view name, float size, bool bold = false);
+    /// The same in the letter forms of `script` ("zh-Hans", "zh-Hant" or anything else for the default), whatever
+    /// `setScript` chose: for a text that is in another language than the game's.
+    Font& get(std::string_view name, float size, bool bold, std::string_view script);
     /// Whether the table knows the name.
     bool has(std::string_view name);
     /// Whether the name is that of a font file, real or stood in for by the table, rather than of a system font.
@@ -71,7 +74,7 @@ private:
     struct Table;
 
     const Table& table();
-    Typeface* aliased(std::string_view name, bool bold);
+    Typeface* aliased(std::string_view name, bool bold, std::string_view script);
     Typeface* typeface(const std::string& file, int face);
 
     std::unique_ptr<Table> table_;
