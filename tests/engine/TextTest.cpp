@@ -103,6 +103,25 @@ TEST(Text, ALabelInALocaleOfItsOwnTakesThatLanguagesLetterForms) {
     Label::setDefaultLocale("");
 }
 
+TEST(Text, DoubledDashesDrawOneUnbrokenRule) {
+    test::Stage stage;
+    // The sizes of the story, the tutorial and the bestiary, which set them.
+    for (const float size : {16.f, 17.f, 20.f}) {
+        for (const char* dashes : {"――", "——"}) {
+            const auto label = stage.scene().add(Label::create(dashes, "Arial", size), {320, 568});
+            const Image frame = stage.render();
+            const Rect ink = inkOf(frame);
+            const int row = frame.height - static_cast<int>(ink.center().y) - 1;
+            int unlit = 0;
+            for (int x = static_cast<int>(ink.left()); x < static_cast<int>(ink.right()); ++x)
+                unlit += frame.at(x, row).r < 100;
+            EXPECT_EQ(unlit, 0) << dashes << " at " << size;
+            EXPECT_GT(ink.size.width, 1.5f * size) << dashes << " at " << size;
+            label->removeFromParent();
+        }
+    }
+}
+
 TEST(Text, IsAlignedInItsBox) {
     test::Stage stage;
     const auto label = stage.scene().add(Label::create("国", "Arial", 40, {200, 100}), {300, 300});

@@ -45,6 +45,19 @@ const Glyph& Font::glyph(char32_t letter) {
     return glyph;
 }
 
+const Glyph& Font::rule(char32_t dash) {
+    const Glyph& letter = glyph(dash);
+    const auto [entry, isNew] = rules_.try_emplace(dash, letter);
+    Glyph& rule = entry->second;
+    if (!isNew || !letter.texture) return rule;
+    // The stroke's middle is even from end to end; its ends are rounded, and the letter's padding lies beyond them.
+    const TextureRect& ink = letter.source;
+    const int middle = std::max(1, ink.width / 3);
+    rule.source = TextureRect(ink.x + (ink.width - middle) / 2, ink.y, middle, ink.height);
+    rule.area = Rect(0, letter.area.bottom(), letter.advance, letter.area.size.height);
+    return rule;
+}
+
 const Glyph& Font::halo(const Glyph& glyph, int spread, int blur) {
     spread = std::clamp(spread, 0, kWidestHalo);
     blur = std::clamp(blur, 0, kWidestHalo);

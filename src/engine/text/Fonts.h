@@ -34,6 +34,8 @@ public:
     Font(Typeface* typeface, float size, GlyphPages& pages) : typeface_(typeface), size_(size), pages_(pages) {}
 
     const Glyph& glyph(char32_t letter);
+    /// A dash drawn over the whole of its advance, so that two or more side by side make one unbroken rule.
+    const Glyph& rule(char32_t dash);
     /// One of this font's glyphs, thickened and then blurred by so many points: an outline, a glow or a shadow.
     const Glyph& halo(const Glyph& glyph, int spread, int blur);
     float size() const { return size_; }
@@ -46,6 +48,7 @@ private:
     float size_;
     GlyphPages& pages_;
     std::unordered_map<char32_t, Glyph> glyphs_;
+    std::unordered_map<char32_t, Glyph> rules_;
     std::map<std::tuple<const Glyph*, int, int>, Glyph> halos_;
 };
 
