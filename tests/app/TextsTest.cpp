@@ -81,9 +81,9 @@ TEST_F(TextsTest, PicturesFontsAndNamesFollowTheLanguage) {
         LanguageCode language;
         const char *prefix, *picturesFrom, *boldFont, *lastBoss;
     } cases[] = {
-        {kEnglish, "", "en/", fonts::kGothic, "The Last Dark Lord"},
-        {kTraditionalChinese, "zh/", "zh/", fonts::kGothic, "最後的暗黑君主"},
-        {kSimplifiedChinese, "sh/", "sh/", fonts::kGothic, "最后的暗黑君主"},
+        {kEnglish, "", "en/", fonts::kGothicBold, "The Last Dark Lord"},
+        {kTraditionalChinese, "zh/", "zh/", fonts::kGothicBold, "最後的暗黑君主"},
+        {kSimplifiedChinese, "sh/", "sh/", fonts::kGothicBold, "最后的暗黑君主"},
         {kJapanese, "", "", fonts::kJapaneseBold, "最後のダークロード"},
     };
     Game& game = Game::getInstance();
