@@ -57,6 +57,8 @@ constexpr Wrapping kWrappings[] = {
     {"en", "one\ntwo", 0, "one|two"},
     {"ja", "一行目\n\n三行目", 200, "一行目||三行目"},
     {"en", "too long to fit\nhere", 80, "too long|to fit|here"},
+    // A no-break space keeps a number with its noun.
+    {"en", "Summon spirits 200\u00A0times", 200, "Summon spirits|200\u00A0times"},
 };
 
 TEST(Text, BreaksLinesWhereTheLanguageAllows) {

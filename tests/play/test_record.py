@@ -2,7 +2,7 @@
 from play.driver import CLOSE, DAY, HOUR, NOON, PlayTest, overlap, veteran
 
 SHARE = "UI/btn_share_result.png"
-SECRET = "？" * 10
+SECRET = "?" * 10  # in English; Japanese and Chinese write it full-width
 
 
 def defeated(*bosses):
