@@ -122,7 +122,7 @@ class TextTables(unittest.TestCase):
 
     def test_english_sets_numbers_one_way(self):
         # A number keeps its noun on its line, though "20, 50 and 100 of" may part anywhere.
-        parted = re.compile(r"\d (?!(?:and|of|or|per|to)\b)[A-Za-z]")
+        parted = re.compile(r"(?:\d|%l*d) (?!(?:and|of|or|per|to)\b)[A-Za-z]")
         # Times is "x" and a no-break space, as on the badges and rewards.
         times = re.compile(r"×|\bx ?\d")
         for text in texts(list(TABLES["en"].values())).values():
