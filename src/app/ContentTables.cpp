@@ -28,10 +28,12 @@ const std::array<std::string_view, kAchievementCount> ACH_NAMEsh = {
 };
 
 const std::array<std::string_view, kAchievementCount> ACH_NAMEen = {
-    "Hold over 100,000 G",     "Hold over 10,000,000 G",   "Hold over 10,000,000,000\u00A0G",
-    "Stop 10 monster attacks", "Stop 100 monster attacks", "Stop 1,000 monster attacks",
-    "Summon spirits 20 times", "Summon spirits 200 times", "Summon spirits 2,000 times",
-    "Defeat every boss",       "Defeat every rare boss",   "Defeat the Last Dark Lord",
+    "Hold over 100,000\u00A0G",        "Hold over 10,000,000\u00A0G",
+    "Hold over 10,000,000,000\u00A0G", "Stop 10\u00A0monster attacks",
+    "Stop 100\u00A0monster attacks",   "Stop 1,000\u00A0monster attacks",
+    "Summon spirits 20\u00A0times",    "Summon spirits 200\u00A0times",
+    "Summon spirits 2,000\u00A0times", "Defeat every boss",
+    "Defeat every rare boss",          "Defeat the Last Dark Lord",
 };
 
 const std::array<std::string_view, kBossTypeCount> myBossNameStr = {
@@ -116,6 +118,12 @@ std::string bossName(int type) {
 std::string achievementName(int id) {
     const auto& names = inCurrentLanguage(ACH_NAME, ACH_NAMEzh, ACH_NAMEsh, ACH_NAMEen);
     return std::string(names[std::clamp(id, 0, kAchievementCount - 1)]);
+}
+
+std::string hiddenAchievementName() {
+    // Full-width marks among ideographs, plain ones among Latin letters.
+    constexpr std::string_view wide = "？？？？？？？？？？", plain = "??????????";
+    return std::string(inCurrentLanguage(wide, wide, wide, plain));
 }
 
 }  // namespace quorvane

@@ -27,5 +27,7 @@ extern const std::array<std::string_view, 15> SOUND_SFX;
 std::string bossName(int type);
 /// In the current language; `id` is 0 to 11.
 std::string achievementName(int id);
+/// What stands for the last achievement's name until it is near, since the name would give the story away.
+std::string hiddenAchievementName();
 
 }  // namespace quorvane

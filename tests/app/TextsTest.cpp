@@ -79,15 +79,15 @@ TEST_F(TextsTest, PicturesFontsAndNamesFollowTheLanguage) {
         files.writeFile("artworks/" + folder + "title.png", folder);
     const struct {
         LanguageCode language;
-        const char *prefix, *picturesFrom, *boldFont, *lastBoss;
+        const char *prefix, *picturesFrom, *boldFont, *lastBoss, *question;
     } cases[] = {
-        {kEnglish, "", "en/", fonts::kGothic, "The Last Dark Lord"},
-        {kTraditionalChinese, "zh/", "zh/", fonts::kGothic, "最後的暗黑君主"},
-        {kSimplifiedChinese, "sh/", "sh/", fonts::kGothic, "最后的暗黑君主"},
-        {kJapanese, "", "", fonts::kJapaneseBold, "最後のダークロード"},
+        {kEnglish, "", "en/", fonts::kGothicBold, "The Last Dark Lord", "?"},
+        {kTraditionalChinese, "zh/", "zh/", fonts::kGothicBold, "最後的暗黑君主", "？"},
+        {kSimplifiedChinese, "sh/", "sh/", fonts::kGothicBold, "最后的暗黑君主", "？"},
+        {kJapanese, "", "", fonts::kJapaneseBold, "最後のダークロード", "？"},
     };
     Game& game = Game::getInstance();
-    for (const auto& [language, prefix, picturesFrom, boldFont, lastBoss] : cases) {
+    for (const auto& [language, prefix, picturesFrom, boldFont, lastBoss, question] : cases) {
         LocaleManager::getInstance().setLanguage(language);
         game.applyLanguage();
         EXPECT_EQ(game.languageDir, prefix);
@@ -95,6 +95,8 @@ TEST_F(TextsTest, PicturesFontsAndNamesFollowTheLanguage) {
         EXPECT_EQ(files.readText(game.languageDir + "title.png"), picturesFrom);
         EXPECT_EQ(game.boldFont, boldFont);
         EXPECT_EQ(bossName(15), lastBoss);
+        EXPECT_THAT(hiddenAchievementName(),
+                    AllOf(StartsWith(question), Not(HasSubstr(language == kEnglish ? "？" : "?"))));
     }
 }
 

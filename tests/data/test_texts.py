@@ -120,5 +120,16 @@ class TextTables(unittest.TestCase):
                     self.assertLessEqual(len(lines), most_lines)
                     self.assertLessEqual(max(map(font(language, size).getlength, lines)), width)
 
+    def test_english_sets_numbers_one_way(self):
+        # A number keeps its noun on its line, though "20, 50 and 100 of" may part anywhere.
+        parted = re.compile(r"(?:\d|%l*d) (?!(?:and|of|or|per|to)\b)[A-Za-z]")
+        # Times is "x" and a no-break space, as on the badges and rewards.
+        times = re.compile(r"×|\bx ?\d")
+        for text in texts(list(TABLES["en"].values())).values():
+            with self.subTest(text=text):
+                self.assertIsNone(parted.search(text))
+                self.assertIsNone(times.search(text))
+                self.assertNotIn("？", text)
+
     def test_every_key_in_the_code_exists(self):
         self.assertEqual(unknown_names("TEXT_|URL_|IMAGE_", TABLES["en"]), [])

@@ -64,6 +64,8 @@ constexpr Wrapping kWrappings[] = {
     {"en", "one\ntwo", 0, "one|two"},
     {"ja", "一行目\n\n三行目", 200, "一行目||三行目"},
     {"en", "too long to fit\nhere", 80, "too long|to fit|here"},
+    // A no-break space keeps a number with its noun.
+    {"en", "Summon spirits 200\u00A0times", 200, "Summon spirits|200\u00A0times"},
 };
 
 TEST(Text, BreaksLinesWhereTheLanguageAllows) {
@@ -96,6 +98,37 @@ TEST(Text, LabelsFollowTheDefaultLocaleUnlessGivenTheirOwn) {
                 testing::ElementsAre(Lines{"総獲得Gが100,000を", "超えた"}, Lines{"総獲得Gが100,000を超え", "た"}));
     EXPECT_EQ(follows->getLocale(), "ja");
     Label::setDefaultLocale("");
+}
+
+TEST(Text, ALabelInALocaleOfItsOwnTakesThatLanguagesLetterForms) {
+    test::Stage stage;
+    Label::setDefaultLocale("ja");
+    const auto label = stage.scene().add(Label::create("言", "Arial", 40), {320, 568});
+    const Image japanese = stage.render();
+    label->setLocale("zh-Hant");
+    EXPECT_NE(stage.render().pixels, japanese.pixels) << "the top stroke of 言 differs";
+    label->setLocale({});
+    EXPECT_EQ(stage.render().pixels, japanese.pixels);
+    Label::setDefaultLocale("");
+}
+
+TEST(Text, DoubledDashesDrawOneUnbrokenRule) {
+    test::Stage stage;
+    // The sizes of the story, the tutorial and the bestiary, which set them.
+    for (const float size : {16.f, 17.f, 20.f}) {
+        for (const char* dashes : {"――", "——"}) {
+            const auto label = stage.scene().add(Label::create(dashes, "Arial", size), {320, 568});
+            const Image frame = stage.render();
+            const Rect ink = inkOf(frame);
+            const int row = frame.height - static_cast<int>(ink.center().y) - 1;
+            int unlit = 0;
+            for (int x = static_cast<int>(ink.left()); x < static_cast<int>(ink.right()); ++x)
+                unlit += frame.at(x, row).r < 100;
+            EXPECT_EQ(unlit, 0) << dashes << " at " << size;
+            EXPECT_GT(ink.size.width, 1.5f * size) << dashes << " at " << size;
+            label->removeFromParent();
+        }
+    }
 }
 
 TEST(Text, IsAlignedInItsBox) {

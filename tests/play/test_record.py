@@ -9,7 +9,7 @@ from play.driver import BUILD, CLOSE, DAY, HOUR, NOON, PlayTest, edges, overlap,
 ARTWORKS = Path(os.environ.get("QUORVANE_ASSETS", BUILD / "assets")) / "artworks"
 
 SHARE = "UI/btn_share_result.png"
-SECRET = "？" * 10
+SECRET = "?" * 10  # in English; Japanese and Chinese write it full-width
 FRAME_RIM = 7  # the gilt round the record's pages
 
 

@@ -99,7 +99,7 @@ class SummonPanel(PlayTest):
         open_drawer(game, 0)
         press(game, ADD)
         self.assertEqual([cost_of(game, WAIT) for _ in range(3)], [10**9, 10**10, 0])
-        self.assertTrue(game.reads("All 10 knights"))
+        self.assertTrue(game.reads("All 10\u00a0knights"))
         self.assertEqual(game.stored("DEFENSE_LEVEL"), "10")
 
     def test_a_second_press_after_an_upgrade_does_not_buy_the_next(self):

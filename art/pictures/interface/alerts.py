@@ -12,6 +12,7 @@ from pictures.words import ENGLISH, LANGUAGES, word
 
 _CALL_SIZE = 320, 60
 # How far the cry's balloon has opened, how many exclamation marks it holds, and its jolt.
+_CRY_WIDTH, _CRY_MARGIN = 72, 5  # the bubble's, and the least room between its sides and the words
 _CRY_FRAMES = ((0.3, None, 0), (0.65, None, 0), (1, 0, 0), (1, 1, -1), (1, 2, 1), (1, 2, -1),
                (1, 1, 1), (1, 2, 0), (1, 1, 0))
 
@@ -59,15 +60,18 @@ def _scorched_sign(language):
 
 
 def _cry(language, opened, marks, jolt):
-    c = Canvas(72, 30)
-    width, height = round(68 * opened), round(20 * opened)
-    body = chamfered(c, 36 - width // 2, 23 - height + jolt, width, height, 3)
-    c.fill(body | c.polygon((32, 21), (39, 21), (33, 28)).mask, "bone", 5 - (c.y > 20 + jolt))
+    middle = _CRY_WIDTH // 2 + 2
+    c = Canvas(2 * middle, 30)
+    width, height = round(_CRY_WIDTH * opened), round(20 * opened)
+    body = chamfered(c, middle - width // 2, 23 - height + jolt, width, height, 3)
+    tail = c.polygon((middle - 4, 21), (middle + 3, 21), (middle - 3, 28)).mask
+    c.fill(body | tail, "bone", 5 - (c.y > 20 + jolt))
     image = c.image()
     if marks is None:
         return image
     text = word("help_cry", language) + ("!" if language == ENGLISH else "！") * marks
-    return put(image, lettered(text, language, 13, 66, ramp="red", flat=2), 36, 13 + jolt)
+    return put(image, lettered(text, language, 13, _CRY_WIDTH - 2 * _CRY_MARGIN, ramp="red", flat=2),
+               middle, 13 + jolt)
 
 
 @drawing(sheet="alerts", atlas="field", each=LANGUAGES)

@@ -15,7 +15,11 @@ _BAND_SIZE, _SURROUND_SIZE = (320, 70), (450, 150)
 _BAND_LEFT, _BAND_TOP = (_SURROUND_SIZE[0] - _BAND_SIZE[0]) // 2, _SURROUND_SIZE[1] - _BAND_SIZE[1]
 _GAUGE_SIZE = 200, 24
 _GAUGE_BAR_SIZE = 168, 10
-_MORALE_ROOM = 52  # inside the plate's rim, with a margin so that no stroke meets it
+_RIM_MARGIN = 4  # from a plate's edge to its lettering, which would otherwise touch the rim
+_MORALE_WIDTH = 62
+_MORALE_ROOM = _MORALE_WIDTH - 2 * _RIM_MARGIN
+_UNDER_POWERED_WIDTH = 62  # as wide as the corner beside the header allows
+_MORALE_GAP = 2  # between the word or pennant and the factor, whose outlines would otherwise meet
 
 
 def _rail(c, top):
@@ -77,16 +81,16 @@ def header_buttons():
 def _morale_plate(tenths, language):
     """Its colour changes where the power digits' does, and a pip lights for each tenth."""
     ramp = "slate" if tenths < 10 else "blue" if tenths < 14 else "red"
-    c = Canvas(62, 30)
-    c.fill(gild(c, chamfered(c, 0, 0, 62, 30, 3)), ramp, 2.9 - c.y / 18)
+    c = Canvas(_MORALE_WIDTH, 30)
+    c.fill(gild(c, chamfered(c, 0, 0, _MORALE_WIDTH, 30, 3)), ramp, 2.9 - c.y / 18)
     c.fill(c.box(3, 21, 56, 6), "navy", 0)
     for pip in range(11):
         lit = pip <= tenths - 5
         c.fill(c.box(4 + 5 * pip, 22, 4, 4), "fire" if lit else "navy", 2.6 + pip / 7 + (c.y == 22) if lit else 4)
     plate = c.image(outline=False)
-    label = icons.pennant() if language == ENGLISH else caption("morale", language, 11, ramp="bone")
-    factor = lettered(f"x{tenths / 10:.1f}", size=14, width=_MORALE_ROOM - label.width)
-    return centred(plate, side_by_side(label, factor, gap=0), dy=-2)
+    label = icons.pennant() if language == ENGLISH else caption("morale", language, 10, ramp="bone")
+    factor = lettered(f"x {tenths / 10:.1f}", size=14, width=_MORALE_ROOM - label.width - _MORALE_GAP)
+    return centred(plate, side_by_side(label, factor, gap=_MORALE_GAP), dy=-2)
 
 
 @drawing(sheet="header", atlas="field")
@@ -94,10 +98,10 @@ def signs():
     for language in LANGUAGES:
         for tenths in range(5, 16):
             yield f"{language}UI/morale_{tenths:02}x.png", _morale_plate(tenths, language)
-        c = Canvas(60, 16)
-        c.fill(gild(c, chamfered(c, 0, 0, 60, 16), "fire", ((0, 0), (3, 2))), "red", 1.6)
-        yield language + "UI/under_powered.png", centred(
-            c.image(outline=False), caption("under_powered", language, 12, 58, ramp="fire"), dy=1)
+        c = Canvas(_UNDER_POWERED_WIDTH, 16)
+        c.fill(gild(c, chamfered(c, 0, 0, _UNDER_POWERED_WIDTH, 16), "fire", ((0, 0), (3, 2))), "red", 1.6)
+        yield language + "UI/under_powered.png", centred(c.image(outline=False), caption(
+            "under_powered", language, 12, _UNDER_POWERED_WIDTH - 2 * _RIM_MARGIN, ramp="fire"), dy=1)
 
 
 def _gauge_fill(size, ramp, rows, light=0):

@@ -110,7 +110,7 @@ def _summoning(_):
     put(view, _picture("summon_light", flashes.altar_glow), _MIDDLE - 1, 130 - flashes.CIRCLE_DROP)
     put(view, _picture("power_frame", header.summon_gauge), _MIDDLE, 28)
     put(view, _picture("bar_full", header.summon_gauge), _MIDDLE, 28)
-    put(view, centred(burst(70, 52, "red"), lettered("x20", size=20)), 212, 176)
+    put(view, centred(burst(70, 52, "red"), lettered("x 20", size=20)), 212, 176)
     return _tap(view, _MIDDLE + 20, 146)
 
 
@@ -134,7 +134,7 @@ def _gear(_):
         line = window(252, 66, slim=True)
         put(put(line, soldier(1), 24, 33), lettered(str(hired), size=18, **_WHITE), 60, 33)
         put(put(line, icons.arrow("right"), 92, 33), _picture(f"item_01_{row + 1:02}", items.items, 1), 130, 33)
-        put(line, side_by_side(icons.power(), lettered(f"x{factor}", size=18 + 2 * row)), 162, 33, (0, 0.5))
+        put(line, side_by_side(icons.power(), lettered(f"x {factor}", size=18 + 2 * row)), 162, 33, (0, 0.5))
         put(view, line, _MIDDLE, 44 + 75 * row)
     return view
 
@@ -181,7 +181,7 @@ def _healing(language):
                         (200, "mightier_spirit", side_by_side(
                             _picture("popup_img_01", summons.cards, 1), icons.arrow("right"),
                             _picture("popup_img_02", summons.cards, 2)))):
-        card = put(put(window(128, 70, slim=True), art, 64, 27), caption(key, language, 14, 118), 64, 58)
+        card = put(put(window(128, 70, slim=True), art, 64, 27), caption(key, language, 14, 104), 64, 58)
         put(view, card, x, 200)
     return view
 
@@ -218,7 +218,7 @@ def _face(spirit):
 def _crystals_and_casino(language):
     view = _ground(_picture("bg_bottom", bastion.yard), bastion.MIDDLE, 100)
     _tap(put(view, _picture("crystal_02", guardians.crystal), 36, 40), 44, 50)
-    put(view, _spirit_card(language, 6, 50, side_by_side(icons.crystal(), lettered("x30", ramp="cyan"))), 170, 59)
+    put(view, _spirit_card(language, 6, 50, side_by_side(icons.crystal(), lettered("x 30", ramp="cyan"))), 170, 59)
     c = Canvas(_VIEW[0], 120)
     furniture.carpet(c, c.y >= 0, "red", (_MIDDLE, 60), 150)
     c.fill(c.y < 3, "gold", 5 - 2 * c.y)

@@ -85,7 +85,7 @@ def crystal_dialog(language):
     yield folder + "popup_summon_06.png", _crystal_dialog(language)
     yield from button_pair(folder + "btn_summon_off.png", folder + "btn_summon_on.png", 160, 44, "violet",
                            side_by_side(icons.crystal(), caption("summon", language, 22, 116)))
-    reward = side_by_side(icons.crystal(), lettered("x8", size=16, ramp="cyan"))
+    reward = side_by_side(icons.crystal(), lettered("x 8", size=16, ramp="cyan"))
     for state, pressed in (("off", False), ("on", True)):
         label = side_by_side(icons.film(), caption("watch", language, 16, 76), gap=2)
         yield f"{folder}btn_crystal_ad_movie_{state}.png", put(

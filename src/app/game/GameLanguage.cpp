@@ -25,9 +25,9 @@ struct Lettering {
 
 // The pictures without a language folder are the Japanese ones. The first row also serves unknown languages.
 constexpr Lettering kLetterings[] = {
-    {kEnglish, "", "artworks/en", "", "en", fonts::kGothic, fonts::kGothic},
-    {kTraditionalChinese, "zh/", "artworks/zh", "zh-Hant", "zh-Hant", fonts::kGothic, fonts::kGothic},
-    {kSimplifiedChinese, "sh/", "artworks/sh", "zh-Hans", "zh-Hans", fonts::kGothic, fonts::kGothic},
+    {kEnglish, "", "artworks/en", "", "en", fonts::kGothic, fonts::kGothicBold},
+    {kTraditionalChinese, "zh/", "artworks/zh", "zh-Hant", "zh-Hant", fonts::kGothic, fonts::kGothicBold},
+    {kSimplifiedChinese, "sh/", "artworks/sh", "zh-Hans", "zh-Hans", fonts::kGothic, fonts::kGothicBold},
     {kJapanese, "", "", "", "ja", fonts::kJapanese, fonts::kJapaneseBold},
 };
 

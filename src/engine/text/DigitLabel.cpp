@@ -4,6 +4,16 @@
 #include "engine/render/Picture.h"
 
 namespace engine {
+namespace {
+
+/// Of a cell: a blank parts two words as a space does, not as wide as a letter with its margins.
+constexpr float kBlankShare = 0.25f;
+
+float advanceOf(char letter, Size cell) {
+    return letter == ' ' ? cell.width * kBlankShare : cell.width;
+}
+
+}  // namespace
 
 Handle<DigitLabel> DigitLabel::create(std::string_view text, std::string_view strip, Size cell, char first) {
     return std::make_shared<DigitLabel>(text, strip, cell, first);
@@ -17,7 +27,9 @@ DigitLabel::DigitLabel(std::string_view text, std::string_view strip, Size cell,
 
 void DigitLabel::setString(std::string_view text) {
     text_ = text;
-    Node::setContentSize({cell_.width * static_cast<float>(text.size()), cell_.height});
+    float width = 0;
+    for (const char letter : text_) width += advanceOf(letter, cell_);
+    Node::setContentSize({width, cell_.height});
 }
 
 void DigitLabel::setStrip(std::string_view strip) {
@@ -39,7 +51,7 @@ void DigitLabel::draw(DrawList& list, const Transform& toScreen, Color color) co
                                      firstCell.height);
             list.add(*strip_->texture(), source, area, toScreen, color);
         }
-        area.origin.x += cell_.width;
+        area.origin.x += advanceOf(letter, cell_);
     }
     if (!list.keepsSightings()) return;
     list.addSighting(Sighting::Kind::picture, strip_->path(), Rect({}, getContentSize()), toScreen);

@@ -7,7 +7,8 @@
 
 namespace engine {
 
-/// A text whose letters are the equal cells of a picture, in the order of their codes. Anchored at its centre.
+/// A text whose letters are the equal cells of a picture, in the order of their codes, and whose blanks are narrow.
+/// Anchored at its centre.
 class DigitLabel : public Node {
 public:
     /// `first` is the letter in the first cell.

@@ -45,6 +45,19 @@ const Glyph& Font::glyph(char32_t letter) {
     return glyph;
 }
 
+const Glyph& Font::rule(char32_t dash) {
+    const Glyph& letter = glyph(dash);
+    const auto [entry, isNew] = rules_.try_emplace(dash, letter);
+    Glyph& rule = entry->second;
+    if (!isNew || !letter.texture) return rule;
+    // The stroke's middle is even from end to end; its ends are rounded, and the letter's padding lies beyond them.
+    const TextureRect& ink = letter.source;
+    const int middle = std::max(1, ink.width / 3);
+    rule.source = TextureRect(ink.x + (ink.width - middle) / 2, ink.y, middle, ink.height);
+    rule.area = Rect(0, letter.area.bottom(), letter.advance, letter.area.size.height);
+    return rule;
+}
+
 const Glyph& Font::halo(const Glyph& glyph, int spread, int blur) {
     spread = std::clamp(spread, 0, kWidestHalo);
     blur = std::clamp(blur, 0, kWidestHalo);
@@ -85,18 +98,22 @@ bool Fonts::isFile(std::string_view name) {
 }
 
 Font& Fonts::get(std::string_view name, float size, bool bold) {
+    return get(name, size, bold, script_);
+}
+
+Font& Fonts::get(std::string_view name, float size, bool bold, std::string_view script) {
     constexpr float largestSize = 256;
-    Typeface* face = !has(name) && isFile(name) ? typeface(std::string(name), 0) : aliased(name, bold);
+    Typeface* face = !has(name) && isFile(name) ? typeface(std::string(name), 0) : aliased(name, bold, script);
     size = size > 1 ? std::min(size, largestSize) : 1;
     return fonts_.try_emplace({face, size}, face, size, *pages_).first->second;
 }
 
-Typeface* Fonts::aliased(std::string_view name, bool bold) {
+Typeface* Fonts::aliased(std::string_view name, bool bold, std::string_view script) {
     const Json& json = table().json;
     if (!has(name)) missing::report("font", name);
     const Json family = json["families"][json["aliases"].getString(name, json.getString("default"))];
     const std::string file = family.getString("file");
-    return typeface(bold ? family.getString("boldFile", file) : file, family["faces"].getInt(script_));
+    return typeface(bold ? family.getString("boldFile", file) : file, family["faces"].getInt(script));
 }
 
 Typeface* Fonts::typeface(const std::string& file, int face) {

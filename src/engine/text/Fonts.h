@@ -34,6 +34,8 @@ public:
     Font(Typeface* typeface, float size, GlyphPages& pages) : typeface_(typeface), size_(size), pages_(pages) {}
 
     const Glyph& glyph(char32_t letter);
+    /// A dash drawn over the whole of its advance, so that two or more side by side make one unbroken rule.
+    const Glyph& rule(char32_t dash);
     /// One of this font's glyphs, thickened and then blurred by so many points: an outline, a glow or a shadow.
     const Glyph& halo(const Glyph& glyph, int spread, int blur);
     float size() const { return size_; }
@@ -46,6 +48,7 @@ private:
     float size_;
     GlyphPages& pages_;
     std::unordered_map<char32_t, Glyph> glyphs_;
+    std::unordered_map<char32_t, Glyph> rules_;
     std::map<std::tuple<const Glyph*, int, int>, Glyph> halos_;
 };
 
@@ -57,8 +60,11 @@ public:
     ~Fonts();
 
     /// Lives as long as the process. A name that is neither in the table nor a file is reported once and
-    /// gives the table's default font.
+    /// gives the table's default font. The letter forms are those of `setScript`.
     Font& get(std::string_view name, float size, bool bold = false);
+    /// The same in the letter forms of `script` ("zh-Hans", "zh-Hant" or anything else for the default), whatever
+    /// `setScript` chose: for a text that is in another language than the game's.
+    Font& get(std::string_view name, float size, bool bold, std::string_view script);
     /// Whether the table knows the name.
     bool has(std::string_view name);
     /// Whether the name is that of a font file, real or stood in for by the table, rather than of a system font.
@@ -71,7 +77,7 @@ private:
     struct Table;
 
     const Table& table();
-    Typeface* aliased(std::string_view name, bool bold);
+    Typeface* aliased(std::string_view name, bool bold, std::string_view script);
     Typeface* typeface(const std::string& file, int face);
 
     std::unique_ptr<Table> table_;

@@ -45,6 +45,7 @@ void Label::setLocale(std::string_view locale) {
     if (!ownLocale_) locale = defaultLocale_;
     if (locale == format_.locale) return;
     format_.locale = locale;
+    font_ = &chooseFont();
     breakLines();
 }
 
@@ -60,12 +61,18 @@ void Label::setFont(std::string_view font, float size) {
     fontName_ = font;
     fontSize_ = size;
     // Two names may stand for one typeface: the lines then stay, but a subclass may treat the letters otherwise.
-    Font* const chosen = &Fonts::getInstance().get(fontName_, size, bold_);
+    Font* const chosen = &chooseFont();
     if (std::exchange(font_, chosen) != chosen) {
         breakLines();
     } else if (renamed) {
         layOut();
     }
+}
+
+Font& Label::chooseFont() const {
+    Fonts& fonts = Fonts::getInstance();
+    // A locale's name is also that of its letter forms, where it has forms of its own.
+    return ownLocale_ ? fonts.get(fontName_, fontSize_, bold_, format_.locale) : fonts.get(fontName_, fontSize_, bold_);
 }
 
 void Label::enableBold() {

@@ -21,7 +21,8 @@ public:
     /// The locale of every label that was given none of its own: "ja", "zh-Hant", "zh-Hans", "en" and so on. Those
     /// alive are laid out again at once.
     static void setDefaultLocale(std::string_view locale);
-    /// The language whose rules break this label's lines; an empty one follows the default again.
+    /// The language whose rules break this label's lines, and whose letter forms it is set in; an empty one
+    /// follows the default again.
     void setLocale(std::string_view locale);
     const std::string& getLocale() const { return format_.locale; }
 
@@ -56,6 +57,7 @@ protected:
     void addSighting(DrawList& list, const Transform& toScreen, Color color) const;
 
 private:
+    Font& chooseFont() const;
     void breakLines();
 
     /// Every label alive, so that a change of the default locale reaches them.

@@ -76,6 +76,12 @@ private:
     std::vector<std::size_t> strictBreaks_;
 };
 
+/// Whether the letter at `i` is a dash beside another, which two make a longer one: "――" in Japanese, "——" in Chinese.
+bool isDoubledDash(std::u32string_view text, const TextLayout::Line& line, std::size_t i) {
+    const auto sameAt = [&](std::size_t at) { return at >= line.begin && at < line.end && text[at] == text[i]; };
+    return (text[i] == U'\u2014' || text[i] == U'\u2015') && (sameAt(i - 1) || sameAt(i + 1));
+}
+
 /// The part of `room` that goes before the text.
 float leading(float room, auto alignment) {
     return std::round(room * static_cast<float>(alignment) / 2);
@@ -118,7 +124,7 @@ TextLayout TextLayout::place(std::u32string_view text, std::vector<Line> lines, 
     for (const Line& line : layout.textLines) {
         float x = leading(layout.size.width - line.width, format.horizontal);
         for (std::size_t i = line.begin; i < line.end; ++i) {
-            const Glyph& glyph = font.glyph(text[i]);
+            const Glyph& glyph = isDoubledDash(text, line, i) ? font.rule(text[i]) : font.glyph(text[i]);
             if (glyph.texture) layout.letters.push_back({&glyph, {x, baseline}, static_cast<int>(i)});
             x += glyph.advance;
         }

@@ -30,10 +30,23 @@ constexpr Choice kChoices[] = {
     {"language/btn_english.png", kEnglish},
 };
 
-// No table can supply these: the language is not known yet.
-constexpr const char* kPrompts[] = {"言語を選択してください", "请选择语言", "請選擇語言", "Choose your language"};
+struct Prompt {
+    const char* text;
+    /// Each line is set in its own language's letter forms, whatever the game's language is yet.
+    const char* locale;
+};
 
-constexpr float kButtonPitch = 120, kPromptPitch = 31, kPromptSize = 24;
+// No table can supply these: the language is not known yet.
+constexpr Prompt kPrompts[] = {
+    {"言語を選択してください", "ja"},
+    {"请选择语言", "zh-Hans"},
+    {"請選擇語言", "zh-Hant"},
+    {"Choose your language", "en"},
+};
+
+constexpr float kButtonPitch = 120, kPromptSize = 24;
+/// Nearly half the size between lines, and the block centred between the title's rule and the first button.
+constexpr float kPromptPitch = 35, kFirstPromptRise = 176;
 constexpr int kTitleZ = 100;
 
 }  // namespace
@@ -49,8 +62,9 @@ void LocaleScene::init() {
     add(Sprite::create("language/backdrop.png"), Game::SCREEN_CENTER);
     add(Sprite::create("language/frame_language.png"), middle)->setScaleY(1.1f);
     add(Sprite::create("language/ttl_language.png"), middle + Vec2(-130, 270), kTitleZ);
-    addButtons(middle + Vec2(0, 25));
-    addPrompts(middle + Vec2(0, 192));
+    const Vec2 firstButton = middle + Vec2(0, 25);
+    addButtons(firstButton);
+    addPrompts(firstButton + Vec2(0, kFirstPromptRise));
 }
 
 void LocaleScene::addButtons(Vec2 first) {
@@ -62,8 +76,8 @@ void LocaleScene::addButtons(Vec2 first) {
 }
 
 void LocaleScene::addPrompts(Vec2 first) {
-    for (Vec2 position = first; const char* prompt : kPrompts) {
-        add(Label::create(prompt, fonts::kSystem, kPromptSize), position);
+    for (Vec2 position = first; const auto [text, locale] : kPrompts) {
+        add(Label::create(text, fonts::kSystem, kPromptSize), position)->setLocale(locale);
         position.y -= kPromptPitch;
     }
 }

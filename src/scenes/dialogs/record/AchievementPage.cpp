@@ -22,8 +22,6 @@ constexpr float kListHeight = 1500, kFirstRowY = 1380, kRowPitch = 120;
 /// All the room between the medal and the button, in which the longest name takes two lines.
 constexpr Size kNameBox{266, 81};
 constexpr float kNameFontSize = 22;
-/// The last achievement's name would give the story away.
-constexpr const char* kSecretName = "？？？？？？？？？？";
 
 std::string claimPicture(std::string_view state) {
     return localised(fmt::format("UI/btn_receive_{}.png", state));
@@ -76,7 +74,7 @@ Handle<Node> RecordDialog::createAchItem(int id) {
     icon->setAnchorPoint(anchors::left);
 
     auto& [name, claim] = achievements_[id];
-    name = Label::create(id == achievement::kLastDarkLord ? kSecretName : achievementName(id),
+    name = Label::create(id == achievement::kLastDarkLord ? hiddenAchievementName() : achievementName(id),
                          Game::getInstance().boldFont, kNameFontSize, kNameBox, HAlign::left, VAlign::center);
     name->setAnchorPoint(anchors::left);
     row->add(name, {icon->getBoundingBox().right() + 10, middle}, 1);

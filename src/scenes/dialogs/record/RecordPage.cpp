@@ -21,7 +21,10 @@ using namespace engine;
 
 namespace {
 
-constexpr float kRowFontSize = 22, kRowHeight = 26;
+/// A row is higher than the font's own line, so that a descender keeps clear of the row below.
+constexpr float kRowFontSize = 22, kRowPitch = 28;
+/// From the frame's middle down to the first row, high enough that the last keeps clear of the heading below.
+constexpr float kFirstRowDrop = 76;
 constexpr float kPortraitFontSize = 16;
 /// Of the heading between the statistics and the portraits, in the frame.
 constexpr float kDividerY = 522;
@@ -78,10 +81,10 @@ void RecordDialog::initRecordPage() {
     addTrim(*frame, "UI/Record/menu_play_record_footer.png", 0, anchors::bottomLeft);
     addTrim(*frame, localised("UI/Record/menu_play_record_mid-title.png"), kDividerY, anchors::left);
 
-    float y = frame->height() / 2 - 80;
+    float y = frame->height() / 2 - kFirstRowDrop;
     for (Statistic& row : statistics_) {
-        row.label = addRow(*pages_[kRecordTab], y, row.caption, kRowFontSize, kRowFontSize - 2, kRowHeight);
-        y -= kRowHeight;
+        row.label = addRow(*pages_[kRecordTab], y, row.caption, kRowFontSize, kRowFontSize - 2, kRowPitch);
+        y -= kRowPitch;
     }
     addPortraits(*frame);
     updateRecordData();
