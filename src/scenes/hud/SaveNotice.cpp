@@ -1,0 +1,68 @@
+#include "scenes/hud/SaveNotice.h"
+
+#include "app/Game.h"
+#include "app/LocaleManager.h"
+#include "engine/scene/Sprite.h"
+#include "engine/text/Label.h"
+
+namespace quorvane {
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kPlate = "UI/save_notice.png";
+/// Halfway between the top of the altar, with the field at its foot, and the foot of the casino's sign, with the field
+/// at its top: of what takes a tap, only the floors pass there, and their tabs keep to the edge.
+constexpr float kMiddleOverFooter = 490;
+/// From the plate's middle: the red band across its top, and the room for words under the band.
+constexpr float kHeadlineAbove = 53, kBodyBelow = 16;
+constexpr Size kHeadlineBox{330, 26}, kBodyBox{320, 96};
+constexpr float kHeadlineSize = 20, kBodySize = 18;
+constexpr Color kHeadlineColor{255, 240, 214}, kBodyColor{210, 248, 255};
+
+}  // namespace
+
+std::string saveFailureReason(SaveFailure failure) {
+    switch (failure) {
+        case SaveFailure::noSpace: return LocalizedString("TEXT_SAVE_NO_SPACE");
+        case SaveFailure::noPermission: return LocalizedString("TEXT_SAVE_NO_PERMISSION");
+        default: return LocalizedString("TEXT_SAVE_WRITE_ERROR");
+    }
+}
+
+Handle<SaveNotice> SaveNotice::create() {
+    auto notice = std::make_shared<SaveNotice>();
+    notice->setPosition({Game::SCREEN_CENTER.x, Game::SCREEN_SAFE_BOTTOM + kMiddleOverFooter});
+    notice->addPlate();
+    notice->setVisible(false);
+    notice->scheduleUpdate();
+    return notice;
+}
+
+void SaveNotice::addPlate() {
+    const Game& game = Game::getInstance();
+    add(Sprite::create(kPlate));
+    headline_ = add(Label::create("", game.boldFont, kHeadlineSize, kHeadlineBox, HAlign::center, VAlign::center),
+                    {0, kHeadlineAbove});
+    headline_->setTextColor(kHeadlineColor);
+    body_ =
+        add(Label::create("", game.labelFont, kBodySize, kBodyBox, HAlign::center, VAlign::center), {0, -kBodyBelow});
+    body_->setTextColor(kBodyColor);
+}
+
+void SaveNotice::update(float /*dt*/) {
+    // The store's thread may change its mind between any two frames; the notice follows at the next one.
+    const SaveFailure failure = Preferences::getInstance().saveFailure();
+    if (failure != shown_) show(failure);
+}
+
+void SaveNotice::show(SaveFailure failure) {
+    shown_ = failure;
+    setVisible(failure != SaveFailure::none);
+    if (failure == SaveFailure::none) return;
+    headline_->setString(LocalizedString("TEXT_SAVE_FAILING"));
+    body_->setString(saveFailureReason(failure) + "\n" + LocalizedString("TEXT_SAVE_RETRYING"));
+}
+
+}  // namespace quorvane

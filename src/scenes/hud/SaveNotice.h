@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/Node.h"
+#include "engine/store/Preferences.h"
+
+namespace quorvane {
+
+/// Why the game cannot be saved, in the player's language.
+std::string saveFailureReason(engine::SaveFailure failure);
+
+/// Tells the player, for as long as the saves fail, that the game cannot be saved and why. It stands over the field,
+/// above the footer and narrow enough to leave the buttons down either side free, and takes no taps.
+class SaveNotice : public engine::Node {
+public:
+    static engine::Handle<SaveNotice> create();
+
+    void update(float dt) override;
+
+private:
+    void addPlate();
+    void show(engine::SaveFailure failure);
+
+    engine::Handle<engine::Label> headline_, body_;
+    engine::SaveFailure shown_ = engine::SaveFailure::none;
+};
+
+}  // namespace quorvane
