@@ -1,15 +1,27 @@
 #include <CLI/CLI.hpp>
 #include <cstdlib>
 
+#include "app/LocaleManager.h"
 #include "desktop/Host.h"
 #include "desktop/window/MainLoop.h"
+#include "desktop/window/MessageBox.h"
 #include "desktop/window/Window.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/base/Log.h"
+#include "scenes/hud/SaveNotice.h"
 
 namespace {
 
 using namespace quorvane::desktop;
+
+/// The last save stands; a player who closed the window learns so in a box over it before it goes.
+void tellProgressLost(engine::SaveFailure failure, const Window* closed) {
+    engine::log::error("the progress since the last save is lost");
+    if (!closed) return;
+    showMessageBox(quorvane::LocalizedString("TEXT_SAVE_FAILING"),
+                   quorvane::LocalizedString("TEXT_SAVE_LOST") + "\n" + quorvane::saveFailureReason(failure),
+                   closed->handle());
+}
 
 engine::Outcome play(const Options& options) {
     MainLoop::catchSignals();
@@ -22,11 +34,16 @@ engine::Outcome play(const Options& options) {
         engine::AudioPlayer::getInstance().openDevice();
         if (!host.launch(window.renderer())) outcome = {"the game could not start"};
     }
+    bool closedByPlayer = false;
     if (outcome) {
         window.loadIcon();
-        MainLoop(host, window).run();
+        MainLoop loop(host, window);
+        loop.run();
+        closedByPlayer = loop.isClosed();
     }
-    host.quit();
+    // A signal comes from whatever is ending the session, which waits for no box.
+    if (const engine::SaveFailure failure = host.quit(); failure != engine::SaveFailure::none)
+        tellProgressLost(failure, closedByPlayer ? &window : nullptr);
     return outcome;
 }
 
@@ -38,6 +55,9 @@ int main(int argc, char** argv) {
     if (const auto status = parseCommandLine(command, options, argc, argv)) return *status;
 
     const engine::Outcome outcome = play(options);
-    if (!outcome) engine::log::error("{}", outcome.error);
-    return outcome ? EXIT_SUCCESS : EXIT_FAILURE;
+    if (outcome) return EXIT_SUCCESS;
+    engine::log::error("{}", outcome.error);
+    // Started from a menu, the game has no terminal to say it in.
+    showMessageBox("Quorvane cannot start", outcome.error);
+    return EXIT_FAILURE;
 }
