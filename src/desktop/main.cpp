@@ -8,18 +8,34 @@
 #include "desktop/window/Window.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/base/Log.h"
+#include "engine/data/Json.h"
+#include "engine/files/FileUtils.h"
 #include "scenes/hud/SaveNotice.h"
 
 namespace {
 
 using namespace quorvane::desktop;
 
+constexpr const char* kEnglishTable = "locale/localized_en.json";
+
+/// The words of a box, in the player's language where the box can show it. On X11, SDL writes them in the display's
+/// own fonts, which seldom have Japanese or Chinese letters, and English takes their place; the window manager draws
+/// the title in the desktop's fonts, so the title keeps the player's language.
+std::string wordsForBox(const char* key) {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool inCoreFonts = driver && std::string_view(driver) == "x11";
+    if (!inCoreFonts || quorvane::LocaleManager::getInstance().getLanguage() == quorvane::kEnglish)
+        return quorvane::LocalizedString(key);
+    const auto english = engine::Json::parse(engine::FileUtils::getInstance().readText(kEnglishTable))[key].asString();
+    return english.value_or(quorvane::LocalizedString(key));
+}
+
 /// The last save stands; a player who closed the window learns so in a box over it before it goes.
 void tellProgressLost(engine::SaveFailure failure, const Window* closed) {
     engine::log::error("the progress since the last save is lost");
     if (!closed) return;
     showMessageBox(quorvane::LocalizedString("TEXT_SAVE_FAILING"),
-                   quorvane::LocalizedString("TEXT_SAVE_LOST") + "\n" + quorvane::saveFailureReason(failure),
+                   wordsForBox("TEXT_SAVE_LOST") + "\n" + wordsForBox(quorvane::saveFailureReasonKey(failure)),
                    closed->handle());
 }
 

@@ -23,11 +23,11 @@ constexpr Color kHeadlineColor{255, 240, 214}, kBodyColor{210, 248, 255};
 
 }  // namespace
 
-std::string saveFailureReason(SaveFailure failure) {
+const char* saveFailureReasonKey(SaveFailure failure) {
     switch (failure) {
-        case SaveFailure::noSpace: return LocalizedString("TEXT_SAVE_NO_SPACE");
-        case SaveFailure::noPermission: return LocalizedString("TEXT_SAVE_NO_PERMISSION");
-        default: return LocalizedString("TEXT_SAVE_WRITE_ERROR");
+        case SaveFailure::noSpace: return "TEXT_SAVE_NO_SPACE";
+        case SaveFailure::noPermission: return "TEXT_SAVE_NO_PERMISSION";
+        default: return "TEXT_SAVE_WRITE_ERROR";
     }
 }
 
@@ -62,7 +62,7 @@ void SaveNotice::show(SaveFailure failure) {
     setVisible(failure != SaveFailure::none);
     if (failure == SaveFailure::none) return;
     headline_->setString(LocalizedString("TEXT_SAVE_FAILING"));
-    body_->setString(saveFailureReason(failure) + "\n" + LocalizedString("TEXT_SAVE_RETRYING"));
+    body_->setString(LocalizedString(saveFailureReasonKey(failure)) + "\n" + LocalizedString("TEXT_SAVE_RETRYING"));
 }
 
 }  // namespace quorvane

@@ -7,8 +7,8 @@
 
 namespace quorvane {
 
-/// Why the game cannot be saved, in the player's language.
-std::string saveFailureReason(engine::SaveFailure failure);
+/// The key of the text that says why the game cannot be saved.
+const char* saveFailureReasonKey(engine::SaveFailure failure);
 
 /// Tells the player, for as long as the saves fail, that the game cannot be saved and why. It stands over the field,
 /// above the footer and narrow enough to leave the buttons down either side free, and takes no taps.
