@@ -2,6 +2,7 @@
 
 #include "app/Game.h"
 #include "app/LocaleManager.h"
+#include "app/MainScreen.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
 
@@ -15,6 +16,8 @@ constexpr const char* kPlate = "UI/save_notice.png";
 /// Halfway between the top of the altar, with the field at its foot, and the foot of the casino's sign, with the field
 /// at its top: of what takes a tap, only the floors pass there, and their tabs keep to the edge.
 constexpr float kMiddleOverFooter = 490;
+/// The casino has its table and buttons there; its dancers' stage, under the header, takes no taps.
+constexpr float kMiddleUnderTopInCasino = 232;
 /// From the plate's middle: the red band across its top, and the room for words under the band.
 constexpr float kHeadlineAbove = 53, kBodyBelow = 16;
 constexpr Size kHeadlineBox{330, 26}, kBodyBox{320, 96};
@@ -31,9 +34,10 @@ const char* saveFailureReasonKey(SaveFailure failure) {
     }
 }
 
-Handle<SaveNotice> SaveNotice::create() {
-    auto notice = std::make_shared<SaveNotice>();
-    notice->setPosition({Game::SCREEN_CENTER.x, Game::SCREEN_SAFE_BOTTOM + kMiddleOverFooter});
+SaveNotice::SaveNotice(const MainScreen& screen) : screen_(screen) {}
+
+Handle<SaveNotice> SaveNotice::create(const MainScreen& screen) {
+    auto notice = std::make_shared<SaveNotice>(screen);
     notice->addPlate();
     notice->setVisible(false);
     notice->scheduleUpdate();
@@ -55,6 +59,8 @@ void SaveNotice::update(float /*dt*/) {
     // The store's thread may change its mind between any two frames; the notice follows at the next one.
     const SaveFailure failure = Preferences::getInstance().saveFailure();
     if (failure != shown_) show(failure);
+    setPosition({Game::SCREEN_CENTER.x, screen_.casinoShowing ? Game::SCREEN_SAFE_TOP - kMiddleUnderTopInCasino
+                                                              : Game::SCREEN_SAFE_BOTTOM + kMiddleOverFooter});
 }
 
 void SaveNotice::show(SaveFailure failure) {

@@ -131,7 +131,7 @@ void TitleScene::addFurniture() {
     tutorialDriver_ = std::make_unique<TutorialDriver>(*this, *tutorialDialog, *gameNode);
     hiddenBossFlash = add(Sprite::create("BG/bg_hidden_boss.png"), Game::SCREEN_CENTER, mainZ::kFlash);
     hiddenBossFlash->setOpacity(0);
-    add(SaveNotice::create(), mainZ::kSaveNotice);
+    add(SaveNotice::create(*this), mainZ::kSaveNotice);
     setLabelColor();
 }
 
