@@ -57,7 +57,7 @@ engine::Outcome play(const Options& options) {
         loop.run();
         closedByPlayer = loop.isClosed();
     }
-    // A signal comes from whatever is ending the session, which waits for no box.
+    // A signal comes from a logout or a terminal, which waits for no box.
     if (const engine::SaveFailure failure = host.quit(); failure != engine::SaveFailure::none)
         tellProgressLost(failure, closedByPlayer ? &window : nullptr);
     return outcome;
