@@ -92,13 +92,13 @@ void Host::countAsAway(double seconds) {
     enterForeground();
 }
 
-void Host::quit() {
+SaveFailure Host::quit() {
     enterBackground();
     launched_ = false;
     Director::getInstance().end();
     Director::getInstance().setRenderer(nullptr);
     AudioPlayer::getInstance().shutdown();
-    Preferences::getInstance().close();
+    return Preferences::getInstance().close();
 }
 
 }  // namespace quorvane::desktop

@@ -2,6 +2,7 @@
 
 #include "desktop/Options.h"
 #include "engine/data/Outcome.h"
+#include "engine/store/Preferences.h"
 
 namespace engine {
 class Application;
@@ -29,8 +30,8 @@ public:
     void enterForeground();
     /// Treats the time that has just gone by without a frame as time spent in the background.
     void countAsAway(double seconds);
-    /// Saves and lets go of everything.
-    void quit();
+    /// Saves and lets go of everything. Answers what kept the last changes off the disk, or none when they are on it.
+    engine::SaveFailure quit();
 
 private:
     engine::Size frame_;

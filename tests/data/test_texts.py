@@ -55,6 +55,8 @@ BOXES = [
     ("VIDEO_MSG", (), 20, 300, 2),
     ("VIDEO_MSG_2", (), 20, 400, 1),
     ("VIDEO_REWARD(_2)?", (), 28, 190, 1),
+    ("SAVE_FAILING", (), 20, 330, 1),
+    ("SAVE_(NO_SPACE|NO_PERMISSION|WRITE_ERROR|RETRYING)", (), 18, 320, 1),
 ]
 
 

@@ -1,5 +1,6 @@
 """The real program in a real window: Xvfb, a window manager and a mouse."""
 import os
+import re
 import signal
 import subprocess
 import tempfile
@@ -14,6 +15,8 @@ from desktop.display import NO_DISPLAY, Desktop, eventually
 from play.driver import BUILD, Game, veteran
 
 ARTWORKS = Path(os.environ.get("QUORVANE_ASSETS", BUILD / "assets")) / "artworks"
+# Past a limit on the size of files, a write fails much as on a full disk.
+FULL_DISK = "env", "--ignore-signal=XFSZ", "prlimit", "--fsize=0:"
 
 
 class CommandLine(unittest.TestCase):
@@ -56,6 +59,25 @@ class RealWindow(unittest.TestCase):
     def grab(self):
         return np.asarray(ImageGrab.grab(xdisplay=self.env["DISPLAY"]).convert("L"), dtype=np.int16)
 
+    def close_box(self, title):
+        """Waits for a message box with that title, and closes it with its one button."""
+        def shown():
+            # The search of xdotool cannot read the title that SDL gives its boxes, though xwininfo can.
+            found = subprocess.run(["xwininfo", "-name", title], env=self.env, capture_output=True, text=True)
+            return re.search(r"Window id: (0x[0-9a-f]+)", found.stdout)
+
+        box = int(eventually(shown, f"a box titled {title}")[1], 16)
+        self.xdotool("key", "--window", box, "Return")
+
+    def refused_start(self, *arguments):
+        """A game that cannot start, once the box that says why is closed."""
+        with subprocess.Popen([BUILD / "quorvane", *arguments], env=self.env, stderr=subprocess.PIPE, text=True) as game:
+            try:
+                self.close_box("Quorvane cannot start")
+                return game.wait(60), game.stderr.read()
+            finally:
+                game.kill()
+
     def stored(self, key):
         driver = Game(self.home / "quorvane")
         value = driver.stored(key)
@@ -70,13 +92,34 @@ class RealWindow(unittest.TestCase):
         self.xdotool("mousemove", x, y, "click", 1)
         eventually(lambda: not self.find("language/btn_simple.png"), "the next scene")
 
-        second = subprocess.run([BUILD / "quorvane"], env=self.env, capture_output=True, text=True)
-        self.assertNotEqual(second.returncode, 0)
-        self.assertRegex(second.stderr, "already|another")
+        status, error = self.refused_start()
+        self.assertNotEqual(status, 0)
+        self.assertRegex(error, "already|another")
 
         self.xdotool("windowactivate", "--sync", self.window, "key", "alt+F4")
         self.assertEqual(game.wait(60), 0)
         self.assertEqual(self.stored("KEY_LANGUAGE"), "2")
+
+    def test_a_game_that_cannot_start_says_why_in_a_box(self):
+        (self.home / "bad.json").write_text("{nope")
+        (self.home / "a file").write_text("in the way")
+        for arguments, hint in ((["--settings", self.home / "bad.json"], "bad.json"),
+                                (["--data-dir", self.home / "a file"], "cannot use the data directory")):
+            with self.subTest(hint):
+                status, error = self.refused_start(*arguments)
+                self.assertNotEqual(status, 0)
+                self.assertEqual(len(error.splitlines()), 1, error)
+                self.assertIn(hint, error)
+
+    def test_closing_a_game_that_cannot_save_says_the_progress_is_lost(self):
+        game = self.desktop.spawn(*FULL_DISK, BUILD / "quorvane")
+        self.window = self.desktop.window_of(game)
+        self.xdotool("windowmove", self.window, 20, 40, "windowsize", self.window, 1200, 1136)
+        eventually(lambda: self.find("language/btn_simple.png"), "the language buttons")
+        self.xdotool("windowactivate", "--sync", self.window, "key", "alt+F4")
+        self.close_box("The game cannot be saved")
+        self.assertEqual(game.wait(60), 0)
+        self.assertIsNone(self.stored("KEY_START_COUNT"))
 
     def test_signals_save_and_exit_also_when_minimised(self):
         for launch, (number, minimised) in enumerate(((signal.SIGINT, False), (signal.SIGTERM, True)), 1):

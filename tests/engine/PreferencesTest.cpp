@@ -182,13 +182,29 @@ TEST_F(PreferencesTest, AFullDiskIsLoggedOnceAndTheThreadTriesAgain) {
             EXPECT_FALSE(store.commitNow());
             store.setInt("later", round);
             EXPECT_FALSE(store.commitNow());
+            EXPECT_EQ(store.saveFailure(), SaveFailure::noSpace);
         }
         EXPECT_EQ(log.count("cannot save"), round);
         for (int wait = 0; wait < 3000 && log.count("saved again") < round; ++wait) std::this_thread::sleep_for(10ms);
+        EXPECT_EQ(store.saveFailure(), SaveFailure::none);
         EXPECT_EQ(store.all().size(), kKeys + 1);
         EXPECT_EQ(onDisk(), store.all());
     }
     EXPECT_EQ(log.count("damaged"), 0);
+}
+
+TEST_F(PreferencesTest, ClosingOnAFullDiskSaysWhyTheChangesAreLost) {
+    store.setInt("saved", 1);
+    EXPECT_EQ(store.close(), SaveFailure::none);
+    reopen();
+    store.setInt("lost", 2);
+    {
+        const FullDisk full;
+        EXPECT_EQ(store.close(), SaveFailure::noSpace);
+    }
+    reopen();
+    EXPECT_EQ(store.getInt("saved"), 1);
+    EXPECT_FALSE(store.find("lost"));
 }
 
 TEST_F(PreferencesTest, ADamagedFileIsSetAsideForTheLastGoodCopy) {

@@ -1,13 +1,16 @@
 """A disk without room, and a clock that jumps."""
 import resource
 
-from play.driver import DAY, NOON
+from play.driver import DAY, NOON, overlap
 from rough.rounds import SAVES, RoughTest
 
 YEAR = 365 * DAY
 # Past a limit on the size of files, a write fails much as on a full disk, and setting one needs no privileges.
 LIMITABLE = "env", "--ignore-signal=XFSZ"
 FULL = *LIMITABLE, "prlimit", "--fsize=0:"
+# What takes a tap on the main scene and in its casino, whether it stays in its place or scrolls with the field.
+CONTROLS = ("UI/menu_top.png", "UI/btn_", "UI/back_", "UI/Movie/", "UI/ranking.png", "UI/Crystal/", "BG/bg_footer.png",
+            "casino/btn_")
 
 
 def leave_room(game, size):
@@ -50,6 +53,27 @@ class Surroundings(RoughTest):
             leave_room(game, resource.RLIM_INFINITY)
             saved = game.state
         self.assert_starts_with(game.data_dir, saved)
+
+    def test_the_window_says_why_the_game_cannot_be_saved_until_it_can(self):
+        with self.game(launcher=FULL) as game:
+            game.launch(SAVES["middle"]).reach_main_scene()
+            game.do("settle")
+            for next_view in ("UI/back_top.png", "UI/btn_cosino.png", "UI/btn_field.png"):
+                game.wait(0.1)
+                self.assertEqual([text["lines"] for text in game.texts("save")],
+                                 [["The game cannot be saved"],
+                                  ["There is no space left on the disk.", "It will be saved as soon as it can be."]])
+                [notice] = game.pictures("UI/save_notice.png")
+                self.assertEqual([picture["path"] for picture in game.pictures() if picture["path"].startswith(CONTROLS)
+                                  and overlap(picture, notice)], [], f"before {next_view}")
+                game.tap(next_view)
+                game.wait(3)
+
+            leave_room(game, resource.RLIM_INFINITY)
+            game.do("settle")
+            game.wait(0.1)
+            self.assertEqual(game.texts("save"), [])
+            self.assertEqual(game.pictures("UI/save_notice.png"), [])
 
     def test_the_clock_may_jump_either_way_and_back(self):
         directory, saved = self.played_save()

@@ -37,6 +37,12 @@ def frames():
     yield "btn_dialog_close.png", button(24, 24, "red", icons.cross(16))
 
 
+@drawing(sheet="dialogs")
+def save_notice():
+    """Narrow enough to pass between the buttons down either side of the field."""
+    yield "UI/save_notice.png", window(180, 76, band=18, band_ramp="red")
+
+
 @drawing(sheet="dialogs", each=LANGUAGES)
 def answers(language):
     for key, ramp in (("yes", "leaf"), ("no", "red")):

@@ -17,6 +17,8 @@ public:
     /// Makes SIGINT, SIGTERM and SIGHUP end `run` as closing the window does.
     static void catchSignals();
     void run();
+    /// Whether `run` ended because the player closed the window, and not by a signal.
+    bool isClosed() const { return closed_; }
 
 private:
     void handle(const SDL_Event& event);

@@ -28,6 +28,8 @@ public:
     void showFrame();
 
     engine::SdlRenderer& renderer() const { return *renderer_; }
+    /// Null until it is open.
+    SDL_Window* handle() const { return window_.get(); }
     /// The design point under a point of the window.
     engine::Vec2 toDesignPoint(int x, int y) const;
 

@@ -122,7 +122,9 @@ bool FileUtils::writeFile(const std::string& path, std::string_view bytes) const
     const Descriptor file(::mkostemp(draft.data(), O_CLOEXEC));
     if (!file) return false;
     if (!writeAll(file.get(), bytes) || ::fsync(file.get()) != 0 || ::rename(draft.c_str(), target.c_str()) != 0) {
+        const int error = errno;
         fs::remove(draft, ignored);
+        errno = error;
         return false;
     }
     if (const Descriptor directory = Descriptor::ofDirectory(target.parent_path())) ::fsync(directory.get());

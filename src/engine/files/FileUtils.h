@@ -34,6 +34,7 @@ public:
     /// The file's bytes, text or not; empty when it cannot be read.
     std::string readText(const std::string& name) const;
     /// Replaces the file whole or not at all, making its directories. A relative path lies under the writable path.
+    /// On failure errno says why.
     bool writeFile(const std::string& path, std::string_view bytes) const;
 
 private:

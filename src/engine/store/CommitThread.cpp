@@ -62,10 +62,11 @@ void CommitThread::run(const std::stop_token& stop) {
 bool CommitThread::write(const Changes& changes) {
     try {
         directory_.write(changes);
-        if (std::exchange(failureLogged_, false)) log::info("the game is being saved again");
+        if (failure_.exchange(SaveFailure::none) != SaveFailure::none) log::info("the game is being saved again");
         return true;
     } catch (const StoreError& error) {
-        if (!std::exchange(failureLogged_, true)) log::error("cannot save the game, will retry: {}", error.what());
+        if (failure_.exchange(error.failure()) == SaveFailure::none)
+            log::error("cannot save the game, will retry: {}", error.what());
         return false;
     }
 }

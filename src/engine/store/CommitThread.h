@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
@@ -20,13 +21,15 @@ public:
     void submit(Changes changes);
     /// Waits for one attempt at everything submitted so far, and says whether it is on the disk.
     bool drain();
+    SaveFailure failure() const { return failure_; }
 
 private:
     void run(const std::stop_token& stop);
     bool write(const Changes& changes);
 
     SaveDirectory directory_;
-    bool failureLogged_ = false;
+    /// Read by the main thread, to tell the player.
+    std::atomic<SaveFailure> failure_ = SaveFailure::none;
 
     std::mutex mutex_;
     std::condition_variable_any changed_;

@@ -1,5 +1,6 @@
 #include "engine/store/Database.h"
 
+#include <cerrno>
 #include <cstdint>
 #include <string_view>
 
@@ -37,6 +38,16 @@ StoreError::Cause causeOf(int code) {
     }
 }
 
+/// SQLite names a full disk and a read-only file itself; for the rest, the system's own error tells.
+SaveFailure saveFailureOfCode(int code, int systemError) {
+    switch (code & 0xff) {
+        case SQLITE_FULL: return SaveFailure::noSpace;
+        case SQLITE_PERM:
+        case SQLITE_READONLY: return SaveFailure::noPermission;
+        default: return saveFailureOf(systemError);
+    }
+}
+
 void requireSound(bool sound, const char* fault) {
     if (!sound) throw StoreError(StoreError::Cause::damage, fault);
 }
@@ -51,6 +62,18 @@ int bindText(sqlite3_stmt* statement, int parameter, const std::string& text) {
 }
 
 }  // namespace
+
+SaveFailure saveFailureOf(int error) {
+    switch (error) {
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG: return SaveFailure::noSpace;  // a file at its size limit takes no more, as on a full disk
+        case EACCES:
+        case EPERM:
+        case EROFS: return SaveFailure::noPermission;
+        default: return SaveFailure::other;
+    }
+}
 
 std::string Database::imageOf(const Preferences::Values& values) {
     Database draft(":memory:");
@@ -91,6 +114,7 @@ Preferences::Values Database::read() {
 }
 
 void Database::write(const Changes& changes) {
+    errno = 0;  // so that a failure is told by its own cause, and not by an older one
     if (!writing_) beginWriting();
     try {
         execute("BEGIN");
@@ -140,7 +164,10 @@ void Database::execute(const char* sql) {
 }
 
 void Database::check(int code) {
-    if (code != SQLITE_OK) throw StoreError(causeOf(code), sqlite3_errstr(code));
+    if (code == SQLITE_OK) return;
+    // SQLite keeps the system's error for only some of its failures; a write that failed leaves it in errno.
+    const int systemError = sqlite3_system_errno(connection_.get());
+    throw StoreError(causeOf(code), sqlite3_errstr(code), saveFailureOfCode(code, systemError ? systemError : errno));
 }
 
 }  // namespace engine

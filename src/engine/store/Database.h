@@ -20,12 +20,19 @@ public:
     /// Whether the file's contents are at fault, or what lies around it: the disk, the permissions.
     enum class Cause { damage, surroundings };
 
-    StoreError(Cause cause, const std::string& message) : runtime_error(message), cause_(cause) {}
+    StoreError(Cause cause, const std::string& message, SaveFailure failure = SaveFailure::other)
+        : runtime_error(message), cause_(cause), failure_(failure) {}
     bool isDamage() const { return cause_ == Cause::damage; }
+    /// What a player would be told of it.
+    SaveFailure failure() const { return failure_; }
 
 private:
     Cause cause_;
+    SaveFailure failure_;
 };
+
+/// What a player would be told of a system call that failed with `error`, an errno.
+SaveFailure saveFailureOf(int error);
 
 /// One SQLite file of keys and values. Whatever fails throws a StoreError.
 class Database {

@@ -48,12 +48,13 @@ Outcome Preferences::open(const std::string& directory) {
     }
 }
 
-void Preferences::close() {
-    commitNow();
+SaveFailure Preferences::close() {
+    const SaveFailure failure = commitNow() ? SaveFailure::none : saveFailure();
     const std::scoped_lock lock(mutex_);
     committer_.reset();
     values_.clear();
     saved_.clear();
+    return failure;
 }
 
 std::optional<std::string> Preferences::find(std::string_view key) const {
@@ -174,6 +175,11 @@ void Preferences::waitForDueCommits() {
 std::int64_t Preferences::commitCount() const {
     const std::scoped_lock lock(mutex_);
     return commitCount_;
+}
+
+SaveFailure Preferences::saveFailure() const {
+    const auto thread = committer();
+    return thread ? thread->failure() : SaveFailure::none;
 }
 
 std::shared_ptr<CommitThread> Preferences::committer() const {

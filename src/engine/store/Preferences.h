@@ -14,6 +14,9 @@ namespace engine {
 
 class CommitThread;
 
+/// Why the saved game does not reach the disk, in the terms that a player can do something about.
+enum class SaveFailure { none, noSpace, noPermission, other };
+
 /// The key/value store that holds the saved game. Values live in memory; what a frame changed reaches the disk
 /// together or not at all, on a thread of the store's own. Until it is opened it works in memory alone.
 /// Reading, writing and `commitNow` are safe from any thread.
@@ -28,8 +31,9 @@ public:
     /// Replaces the values with those saved in `directory`, which is made if need be. Fails when it cannot be used
     /// or another game is running on it. A damaged file is set aside and the last good copy takes its place.
     [[nodiscard]] Outcome open(const std::string& directory);
-    /// Commits, lets go of the directory and forgets the values.
-    void close();
+    /// Commits, lets go of the directory and forgets the values. Answers what kept the last changes off the disk,
+    /// or none when they reached it.
+    SaveFailure close();
 
     std::optional<std::string> find(std::string_view key) const;
     Values all() const;
@@ -61,6 +65,8 @@ public:
     void waitForDueCommits();
     /// The commits that have fallen due. The same frames give the same count, however slow the disk.
     std::int64_t commitCount() const;
+    /// What kept the last attempt off the disk, while the commits fail; none again once one succeeds.
+    SaveFailure saveFailure() const;
 
 private:
     /// For each key, its value or none when it is absent.

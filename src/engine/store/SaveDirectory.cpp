@@ -17,12 +17,15 @@ namespace fs = std::filesystem;
 /// SQLite's logs belong to their file: one that stayed behind would be played into the next.
 constexpr const char* kFileAndLogs[] = {"", "-wal", "-journal"};
 
-[[noreturn]] void fail(const std::string& why) {
-    throw StoreError(StoreError::Cause::surroundings, why);
+[[noreturn]] void fail(const std::string& why, SaveFailure failure = SaveFailure::other) {
+    throw StoreError(StoreError::Cause::surroundings, why, failure);
 }
 
-[[noreturn]] void failWithErrno() {
-    fail(std::generic_category().message(errno));
+[[noreturn]] void failWithErrno(const std::string& doing = {}) {
+    const int error = errno;
+    fail(doing.empty() ? std::generic_category().message(error)
+                       : fmt::format("{}: {}", doing, std::generic_category().message(error)),
+         saveFailureOf(error));
 }
 
 bool isThere(const std::string& path) {
@@ -116,7 +119,7 @@ void SaveDirectory::recover(const std::string& fault) {
 
 void SaveDirectory::write(const Changes& changes) {
     if (!database_) {
-        if (!writeImage(liveFile_, valuesAtStart_)) fail("cannot make " + liveFile_);
+        if (!writeImage(liveFile_, valuesAtStart_)) failWithErrno("cannot make " + liveFile_);
         database_.emplace(liveFile_);
     }
     database_->write(changes);
