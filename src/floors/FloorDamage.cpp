@@ -87,6 +87,12 @@ void FloorDamage::press(Vec2 point, float offsetY) {
     pressPoint = point;
 }
 
+bool FloorDamage::isPlateUnder(const Rect& screenBox) const {
+    if (!damagePlate) return false;
+    const Rect plate = damagePlate->toWorld().apply(Rect({}, damagePlate->getContentSize()));
+    return !plate.intersection(screenBox).empty();
+}
+
 void FloorDamage::drag(Vec2 point) {
     if (std::abs(point.y - pressPoint.y) > kTapSlack) platePressed = false;
 }
