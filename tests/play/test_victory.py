@@ -1,5 +1,5 @@
 """What follows a kill: the kill screen, sharing, the review prompt and the two endings. Also the ranking button."""
-from play.driver import CLOSE, DAY, HOUR, NOON, PlayTest, veteran
+from play.driver import CLOSE, DAY, HOUR, NOON, PHONE, TABLET, TALL_PHONE, PlayTest, overlap, veteran
 
 SHARE, SCREENSHOT = "UI/btn_share_win.png", "UI/btn_screenshot.png"
 BADGE = "UI/btn_screenshot_bonus.png"
@@ -77,6 +77,14 @@ class Victory(PlayTest):
         self.assertAlmostEqual(int(game.stored("OLD_BATTLE_FINISH_TIME")), game.state["clock"], delta=1)
         self.assertIsNone(game.sees("UI/Review/"))
         self.assertEqual(game.state["dailyRewardState"], [2] + [0] * 9, "coming back is no new day")
+
+    def test_the_close_button_keeps_off_the_morale_badge_on_every_frame(self):
+        for size in (PHONE, TALL_PHONE, TABLET):
+            with self.subTest(size):
+                game = self.start(about_to_win(), size=size, settings={"tablet": size == TABLET})
+                # The victory screen shows a still of the field, the header in it where it stood.
+                badge = game.sees("UI/morale_")
+                self.assertFalse(overlap(win(game).sees(CLOSE), badge))
 
     def test_sharing_a_victory_leaves_the_screen_and_pays(self):
         game = win(self.start(about_to_win()))
