@@ -95,7 +95,16 @@ void Header::showMorale(int morale) {
 }
 
 void Header::showUnderPowered(bool underPowered) {
-    underPoweredSign->setVisible(underPowered);
+    underPowered_ = underPowered;
+    underPoweredSign->setVisible(underPowered_ && figuresShown_);
+}
+
+void Header::showFigures(bool shown) {
+    figuresShown_ = shown;
+    coinLabel->setVisible(shown);
+    powerLabel->setVisible(shown);
+    moraleSprite->setVisible(shown);
+    showUnderPowered(underPowered_);
 }
 
 void Header::celebrate(std::int64_t coins) {

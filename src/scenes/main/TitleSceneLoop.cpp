@@ -102,6 +102,7 @@ void TitleScene::refreshHeader() {
     header->showPower(game.battlePower, game.morale);
     const std::int64_t power = battleRules::powerPerSecond(game.battlePower, game.morale);
     header->showUnderPowered(power <= neededPower[game.enabledFloors - 1] / 5);
+    header->showFigures(!recordShowing);
 }
 
 void TitleScene::setLabelColor() {
