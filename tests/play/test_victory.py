@@ -100,6 +100,17 @@ class Victory(PlayTest):
         self.assert_bonus(game, share(game, SCREENSHOT), times=0)
         game.wait_until(lambda: game.sees(BADGE), 60, step=5)
 
+    def test_the_bonus_drops_clear_of_the_balance_and_the_bosss_hit_points(self):
+        game = self.start(veteran(MY_MORALE_SPEED=150))
+        share(game, SCREENSHOT)
+        read, seen = [game.sees("UI/numbers/num_text_orange.png"), game.sees("UI/monster_hp_frame.png")], 0
+        for _ in range(12):
+            for amount in game.pictures("UI/numbers/num_text_orange_light.png"):
+                seen += 1
+                self.assertFalse([thing["path"] for thing in read if overlap(amount, thing)])
+            game.wait(0.1)
+        self.assertGreater(seen, 0, "the amount showed")
+
     def test_a_failed_capture_pays_nothing_and_locks_nothing(self):
         game = self.start(about_to_win())
         obstacle = game.data_dir / "screenshot.png"

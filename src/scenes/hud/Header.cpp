@@ -17,7 +17,10 @@ namespace {
 
 constexpr float kPlateWidth = 356;
 constexpr NumberRow::Style kCoinStyle{"UI/numbers/num_text_orange.png", {28, 32}, 10, kPlateWidth};
-constexpr NumberRow::Style kPayOutStyle{"UI/numbers/num_text_orange_light.png", {28, 32}, 5, kPlateWidth};
+/// A pay-out drops from under the morale badge, in a slot this broad and this far in from the screen's right edge,
+/// beside the boss's hit points under the middle of the band. It starts this far under the band and sinks this far.
+constexpr float kPayOutWidth = 144, kPayOutMargin = 8, kPayOutGap = 6, kPayOutSink = 100;
+constexpr NumberRow::Style kPayOutStyle{"UI/numbers/num_text_orange_light.png", {28, 32}, 5, kPayOutWidth};
 constexpr NumberRow::Style kPowerStyle{"UI/numbers/num_text_white.png", {18, 22}, 10, kPlateWidth};
 constexpr std::string_view kCoinSign = "UI/numbers/num_text_g_orange.png";
 /// On a phone the sign hangs this far left of the middle, in the corner between the screen's edge and the coins.
@@ -110,11 +113,14 @@ void Header::showFigures(bool shown) {
 void Header::celebrate(std::int64_t coins) {
     screenGlow->run(sequence(fadeIn(0.2f), fadeOut(0.2f)));
 
-    const auto amount = scene_.add(NumberRow::create(kPayOutStyle), coinLabel->getPosition(), mainZ::kFloatingNumbers);
+    // Not on the balance: over it the header could not be read while the amount shows.
+    const auto amount = scene_.add(NumberRow::create(kPayOutStyle), mainZ::kFloatingNumbers);
     amount->setTrailingSign(kCoinSign);
     amount->setValue(coins);
+    amount->setPosition({Game::SCREEN_SIZE.width - kPayOutMargin - kPayOutWidth / 2,
+                         bounds().bottom() - kPayOutGap - kPayOutStyle.cell.height / 2});
     amount->setOpacity(0);
-    amount->run(sequence(fadeIn(0.2f), easeInOut(moveBy(1, {0, -100}), 1.2f), fadeOut(0.5f), removeSelf()));
+    amount->run(sequence(fadeIn(0.2f), easeInOut(moveBy(1, {0, -kPayOutSink}), 1.2f), fadeOut(0.5f), removeSelf()));
 }
 
 }  // namespace quorvane

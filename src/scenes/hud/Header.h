@@ -26,7 +26,7 @@ public:
     /// otherwise show in slivers beside and between its parts.
     void showFigures(bool shown);
 
-    /// The band glows and the amount, in whole G as the balance shows them, drops out of it.
+    /// The band glows and the amount, in whole G as the balance shows them, drops from under it.
     void celebrate(std::int64_t coins);
 
 private:
