@@ -133,6 +133,8 @@ class MainScene(PlayTest):
     def test_the_under_powered_sign_keeps_to_its_corner_on_every_frame(self):
         corners = {}
         for size in (PHONE, TABLET):
-            sign = self.start(veteran(coins=320, units=(3,)), size=size).sees("UI/under_powered.png")
+            game = self.start(veteran(coins=320, units=(3,)), size=size)
+            sign = game.sees("UI/under_powered.png")
             corners[size] = edges(sign)[0]
+            self.assertFalse(overlap(sign, game.sees("UI/btn_play_record.png")), f"the record button on {size}")
         self.assertEqual(corners[TABLET], corners[PHONE])

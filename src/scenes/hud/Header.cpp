@@ -25,6 +25,11 @@ constexpr NumberRow::Style kPowerStyle{"UI/numbers/num_text_white.png", {18, 22}
 constexpr std::string_view kCoinSign = "UI/numbers/num_text_g_orange.png";
 /// On a phone the sign hangs this far left of the middle, in the corner between the screen's edge and the coins.
 constexpr float kUnderPoweredLeftOfMiddle = 254;
+/// How far under the band's middle the sign's foot stands: above the record button down the left, whose top is 32
+/// under it.
+constexpr float kUnderPoweredFoot = 30;
+/// How far under the band's middle the power per second stands.
+constexpr float kPowerDrop = 24;
 
 std::string_view powerColour(int moraleTens) {
     if (moraleTens < 10) return "gray";
@@ -67,9 +72,9 @@ void Header::addPower() {
     underPoweredSign = scene_.add(Sprite::create(localised("UI/under_powered.png")), mainZ::kUnderPowered);
     // A broader screen keeps it in that corner, as far from the edge as on a phone.
     const float x = Game::SCREEN_BASE_SIZE.width / 2 - kUnderPoweredLeftOfMiddle;
-    underPoweredSign->setPosition({x, bounds().center().y - underPoweredSign->height() / 2 - 4});
+    underPoweredSign->setPosition({x, bounds().center().y - kUnderPoweredFoot + underPoweredSign->height() / 2});
 
-    const Vec2 position{Game::SCREEN_CENTER.x, underPoweredSign->getPositionY() - 4};
+    const Vec2 position{Game::SCREEN_CENTER.x, bounds().center().y - kPowerDrop};
     powerLabel = scene_.add(NumberRow::create(kPowerStyle), position, mainZ::kHeaderNumbers);
     powerLabel->setLeadingSign("UI/numbers/num_text_power.png");
     powerLabel->setTrailingSign(localised("UI/numbers/num_text_second.png"));
