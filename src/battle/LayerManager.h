@@ -78,6 +78,8 @@ public:
     void setLayerMenuEnabled(bool close);
     /// Whether the summon panel or a job menu is open across any of a box of the field.
     bool isMenuOpenOver(const engine::Rect& box) const;
+    /// Whether a damaged floor's plate, which is tapped for the repair, shows under any of that box of the screen.
+    bool isDamagePlateUnder(const engine::Rect& screenBox) const;
     /// `offsetY` is how far the field is scrolled.
     bool onTouchBegan(const engine::Touch& touch, float offsetY);
     void onTouchMoved(const engine::Touch& touch, float offsetY);

@@ -70,6 +70,11 @@ bool LayerManager::isMenuOpenOver(const Rect& box) const {
            std::ranges::any_of(floors_, [&box](const Floor& floor) { return floor.drawer().isOpenOver(box); });
 }
 
+bool LayerManager::isDamagePlateUnder(const Rect& screenBox) const {
+    return std::ranges::any_of(floors_,
+                               [&screenBox](const Floor& floor) { return floor.isDamagePlateUnder(screenBox); });
+}
+
 bool LayerManager::onTouchBegan(const Touch& touch, float offsetY) {
     if (boss->onTouchBossForSpecialUnit(touch, offsetY) && specialUnitManager->clickBoss()) {
         boss->getAttackByUnit(specialUnitManager->getSpUnitAttackScore());

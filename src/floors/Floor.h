@@ -39,6 +39,7 @@ public:
     /// Shows the damage and prices the repair, if `Game` says that the floor has been hit.
     void disableCategory(bool withSound);
     bool isDisableCategory() const { return damaged; }
+    bool isDamagePlateUnder(const engine::Rect& screenBox) const { return damage_->isPlateUnder(screenBox); }
     /// Holds the menu shut while the floor is damaged.
     void updateDamage();
     /// After a purchase: changes to the hired panel once the job has a unit.

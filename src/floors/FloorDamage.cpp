@@ -21,8 +21,11 @@ using namespace engine;
 namespace {
 
 constexpr int kExplosionCount = 5, kCaptionCount = 6;
-/// The cries start above the plate, which must stay readable.
-constexpr float kCaptionRise = 16;
+/// The cries start above the plate, which must stay readable: a cry is 60 points tall and the plate's top is level
+/// with the blasts.
+constexpr float kCaptionRise = 30;
+/// How far from the middle the cries stand, in steps: at most as far as leaves them clear of the buttons down the left.
+constexpr float kCaptionNearest = 100, kCaptionStep = 20;
 constexpr int kRuinsZ = -1, kPlateZ = 0, kExplosionZ = 501, kLowestCaptionZ = 10500;
 /// A finger that strays further up or down is scrolling.
 constexpr float kTapSlack = 20;
@@ -71,7 +74,7 @@ void FloorDamage::addCaptions() {
     const Action showOnce = sequence(fadeIn(0), animate(cry), fadeOut(0.5f));
     for (int i = 0; i < kCaptionCount; ++i) {
         const bool left = rng::below(2) == 1;
-        const int fromCenter = 100 + 30 * rng::below(5);
+        const float fromCenter = kCaptionNearest + kCaptionStep * static_cast<float>(rng::below(5));
         const float y = y_ + kCaptionRise + 20 * rng::below(5);
         const Vec2 position{Game::SCREEN_CENTER.x + (left ? -fromCenter : fromCenter), y};
         const auto caption =
@@ -85,6 +88,12 @@ void FloorDamage::press(Vec2 point, float offsetY) {
     if (!damagePlate || !tower::isTouched(*damagePlate, point, offsetY)) return;
     platePressed = true;
     pressPoint = point;
+}
+
+bool FloorDamage::isPlateUnder(const Rect& screenBox) const {
+    if (!damagePlate) return false;
+    const Rect plate = damagePlate->toWorld().apply(Rect({}, damagePlate->getContentSize()));
+    return !plate.intersection(screenBox).empty();
 }
 
 void FloorDamage::drag(Vec2 point) {

@@ -19,6 +19,8 @@ public:
     bool release(engine::Vec2 point);
     /// A touch that never ended taps nothing.
     void cancel() { platePressed = false; }
+    /// Whether the plate shows under any of that box of the screen.
+    bool isPlateUnder(const engine::Rect& screenBox) const;
 
     /// Lets the sprite rise and thin out like smoke, again and again.
     static void smokeAnCallback(engine::Sprite& sprite);

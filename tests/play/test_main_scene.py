@@ -1,5 +1,8 @@
 """The header and the buttons around the field."""
-from play.driver import PHONE, TABLET, TALL_PHONE, PlayTest, edges, veteran
+from play.driver import CLOSE, PHONE, TABLET, TALL_PHONE, PlayTest, edges, overlap, veteran
+
+SIGN, PLATE = "UI/btn_cosino.png", "UI/bg_dameged.png"
+ARROW = (320, 142)  # where the arrow down to the altar stands on a phone, when it shows
 
 
 class MainScene(PlayTest):
@@ -82,6 +85,42 @@ class MainScene(PlayTest):
                 column = [game.sees(f"UI/btn_{name}.png") for name in ("play_record", "screenshot", "sound_on")]
                 self.assertGreaterEqual(edges(sign)[0], max(edges(button)[2] for button in column))
 
+    def test_the_casino_sign_gives_way_to_the_bosss_hit_points_waiting_under_the_header(self):
+        # A boss at its last hit point shows the kill-chance banner, one in health its bar.
+        for frame, save in (("kill_chance_frame", veteran(units=(200,), **{"MY_BOSS_HP_BY_LEVEL_[2]": 10})),
+                            ("monster_hp_frame", veteran(level=6, units=(200,) * 5))):
+            with self.subTest(frame):
+                game = self.start(save)
+                game.tap("back_top.png")
+                game.wait(2)
+                self.assertTrue(game.sees(frame))
+                seen = 0
+                for step in range(6):
+                    if sign := game.sees(SIGN):
+                        seen += 1
+                        # Further down the header's own frame takes over, drawn over the field and the sign.
+                        under = [hit_points for hit_points in game.pictures(frame) if hit_points["order"] < sign["order"]]
+                        self.assertFalse(any(overlap(sign, hit_points) for hit_points in under), step)
+                    game.drag(150, 400, 150, 460, 1)
+                    game.wait(0.5)
+                self.assertGreater(seen, 1, "the sign came back when the hit points had passed")
+
+    def test_the_buttons_at_the_bottom_make_way_for_a_damaged_floors_plate(self):
+        game = self.start(veteran(level=10, units=(200,) * 9, **{"DATA_SAVE_USER_DISABLE_CATEGORY_[1]": 1}))
+        for step in range(6):
+            game.drag(320, 560, 320, 460, 0.5)
+            game.wait(1)
+            plate = game.sees(PLATE)
+            for button in filter(None, (game.sees("back_footer.png"), game.sees("ranking.png"))):
+                self.assertFalse(plate and overlap(plate, button), f"{button['path']} at step {step}")
+            if plate and abs(plate["y"] - ARROW[1]) < plate["h"] / 2 - 10:
+                break
+        else:
+            self.fail("the plate never came down to the arrow's place")
+        game.tap(*ARROW)
+        game.wait(0.7)
+        self.assertTrue(game.sees(CLOSE), "the tap went to the plate and opened the repair")
+
     def test_an_open_drawer_and_its_tab_stand_in_the_middle_of_every_frame(self):
         for size, width in ((PHONE, 640), (TABLET, 852)):
             with self.subTest(size):
@@ -94,6 +133,8 @@ class MainScene(PlayTest):
     def test_the_under_powered_sign_keeps_to_its_corner_on_every_frame(self):
         corners = {}
         for size in (PHONE, TABLET):
-            sign = self.start(veteran(coins=320, units=(3,)), size=size).sees("UI/under_powered.png")
+            game = self.start(veteran(coins=320, units=(3,)), size=size)
+            sign = game.sees("UI/under_powered.png")
             corners[size] = edges(sign)[0]
+            self.assertFalse(overlap(sign, game.sees("UI/btn_play_record.png")), f"the record button on {size}")
         self.assertEqual(corners[TABLET], corners[PHONE])

@@ -35,6 +35,11 @@ def value_of(game, caption):
     return next(text["text"] for text in reversed(game.texts()) if abs(text["y"] - row["y"]) < 8 and text["x"] > row["x"])
 
 
+def header_figures(game):
+    """The morale badge and the balance."""
+    return [game.sees("UI/morale_"), game.sees("UI/numbers/num_text_orange.png")]
+
+
 def turn_page(game, forward):
     game.tap(sorted(game.pictures("UI/slide_left.png"), key=lambda arrow: arrow["order"])[-1 if forward else -2])
 
@@ -71,6 +76,17 @@ class Record(PlayTest):
         self.assertTrue(game.state["inputLocked"])
         game.wait(0.6)
         self.assertFalse(game.state["inputLocked"] or game.sees("UI/menu_base.png"))
+
+    def test_no_sliver_of_the_header_shows_beside_the_record_or_between_its_tabs(self):
+        for tab in (None, "monster", "achievement"):
+            with self.subTest(tab):
+                # A fresh game each time, since every second opening brings an ad break.
+                game = open_record(self.start(veteran(**defeated(1))), tab)
+                game.wait(0.6)
+                self.assertEqual(header_figures(game), [None, None])
+                game.tap(CLOSE)
+                game.wait(0.6)
+                self.assertTrue(all(header_figures(game)), "the header has its figures back")
 
     def test_the_bestiary_goes_round_and_tells_only_of_the_defeated(self):
         game = open_record(self.start(veteran(**defeated(1, 15))))

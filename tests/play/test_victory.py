@@ -1,5 +1,5 @@
 """What follows a kill: the kill screen, sharing, the review prompt and the two endings. Also the ranking button."""
-from play.driver import CLOSE, DAY, HOUR, NOON, PlayTest, veteran
+from play.driver import CLOSE, DAY, HOUR, NOON, PHONE, TABLET, TALL_PHONE, PlayTest, overlap, veteran
 
 SHARE, SCREENSHOT = "UI/btn_share_win.png", "UI/btn_screenshot.png"
 BADGE, RECORD, SKIP = "UI/btn_screenshot_bonus.png", "UI/btn_play_record.png", "UI/btn_skip.png"
@@ -86,6 +86,14 @@ class Victory(PlayTest):
         self.assertIsNone(game.sees("UI/Review/"))
         self.assertEqual(game.state["dailyRewardState"], [2] + [0] * 9, "coming back is no new day")
 
+    def test_the_close_button_keeps_off_the_morale_badge_on_every_frame(self):
+        for size in (PHONE, TALL_PHONE, TABLET):
+            with self.subTest(size):
+                game = self.start(about_to_win(), size=size, settings={"tablet": size == TABLET})
+                # The victory screen shows a still of the field, the header in it where it stood.
+                badge = game.sees("UI/morale_")
+                self.assertFalse(overlap(win(game).sees(CLOSE), badge))
+
     def test_sharing_a_victory_leaves_the_screen_and_pays(self):
         game = win(self.start(about_to_win()))
         self.assert_bonus(game, share(game, SHARE))
@@ -99,6 +107,17 @@ class Victory(PlayTest):
         self.assertIsNone(game.sees(BADGE))
         self.assert_bonus(game, share(game, SCREENSHOT), times=0)
         game.wait_until(lambda: game.sees(BADGE), 60, step=5)
+
+    def test_the_bonus_drops_clear_of_the_balance_and_the_bosss_hit_points(self):
+        game = self.start(veteran(MY_MORALE_SPEED=150))
+        share(game, SCREENSHOT)
+        read, seen = [game.sees("UI/numbers/num_text_orange.png"), game.sees("UI/monster_hp_frame.png")], 0
+        for _ in range(12):
+            for amount in game.pictures("UI/numbers/num_text_orange_light.png"):
+                seen += 1
+                self.assertFalse([thing["path"] for thing in read if overlap(amount, thing)])
+            game.wait(0.1)
+        self.assertGreater(seen, 0, "the amount showed")
 
     def test_a_failed_capture_pays_nothing_and_locks_nothing(self):
         game = self.start(about_to_win())

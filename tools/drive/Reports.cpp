@@ -77,6 +77,12 @@ JsonWriter reportSightings(const std::vector<Sighting>& sightings) {
             .add("w", seen.area.size.width)
             .add("h", seen.area.size.height)
             .add("order", order++);
+        if (seen.clipped)
+            entry.add("clipped", JsonWriter()
+                                     .add("x", seen.clipped->center().x)
+                                     .add("y", seen.clipped->center().y)
+                                     .add("w", seen.clipped->size.width)
+                                     .add("h", seen.clipped->size.height));
         if (seen.overflows) entry.add("overflows", true);
     }
     return JsonWriter().add("pictures", pictures).add("texts", texts);

@@ -13,6 +13,7 @@ _PAGE_WIDTH, _PAGE_HEIGHT = 297, 430
 _SHADOW_WING = ((30, 120), (70, 74), (84, 30), (94, 48), (120, 62), (138, 104), (122, 96), (118, 132), (102, 116),
                 (90, 146), (72, 130))
 _TABS = ("record", "monster", "achievement")
+_BURST_BODY = 44  # the breadth of a 60-pixel starburst between its spikes, along the line of its word
 # file suffix: (word, face ramp, rim, pressed). The faces are pale because the amount is set on them in black.
 _CLAIM_STATES = {"off": ("receive", "gold", "gold", False), "on": ("receive", "gold", "gold", True),
                  "notpress": ("not_achieved", "stone", "stone", False),
@@ -132,4 +133,6 @@ def victory(language):
     yield from button_pair(ui + "btn_share_win.png", ui + "btn_share_win_press.png", 160, 40, "blue",
                            side_by_side(icons.camera(), caption("share", language, 20, 84)))
     badge = put(put(blank(60, 40), burst(60, 40, "red"), 30, 20), icons.coin(), 30, 11)
-    yield ui + "btn_crear_bonus_jp.png", put(badge, caption("bonus", language, 12, 56, tones=(5.4, 4.4)), 30, 25)
+    # No broader than the burst's body between its spikes, where the word would spill over the Share button.
+    word = caption("bonus", language, 12, _BURST_BODY, tones=(5.4, 4.4))
+    yield ui + "btn_crear_bonus_jp.png", put(badge, word, 30, 25)

@@ -111,6 +111,12 @@ void BossAI::placeHpFrame() {
     hpFrame->setPosition({bossSprite->width() * scale / 2, std::min(overHead, (underHeader - pictureBottom) / scale)});
 }
 
+Rect BossAI::hpFrameArea() const {
+    for (const Node* node = hpFrame.get(); node; node = node->getParent())
+        if (!node->isVisible()) return {};
+    return hpFrame->toWorld().apply(Rect({}, hpFrame->getContentSize()));
+}
+
 void BossAI::playIdleAnimation() {
     bossSprite->stopAllActions();
     shadowSprite->stopAllActions();

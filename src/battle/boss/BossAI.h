@@ -42,6 +42,8 @@ public:
     void update(float dt);
     /// Keeps the hit-point frame in view of a field that is scrolled this far down from its top.
     void lowerHpFrameLimit(float drop) { hpFrameLimitDrop_ = drop; }
+    /// Where the hit-point frame, with its bar or the kill-chance banner, is on the screen; empty while it is hidden.
+    engine::Rect hpFrameArea() const;
     void playIdleAnimation();
     /// The walk-in of a boss that is met for the first time.
     void moveToCreatePoint();

@@ -8,6 +8,7 @@
 #include "app/Tutorial.h"
 #include "app/widgets/PagedScrollView.h"
 #include "battle/LayerManager.h"
+#include "battle/boss/BossAI.h"
 #include "battle/field/Scenery.h"
 #include "battle/field/WarningStrips.h"
 #include "engine/action/Actions.h"
@@ -63,6 +64,14 @@ void GameNode::keepCasinoButtonRightOf(float x) {
     const float citadelLeft = scenery_->citadelOverlay().getBoundingBox().left();
     const float least = x + kCasinoSignClearance + casinoButton->width() / 2 - citadelLeft;
     casinoButton->setPositionX(std::max(casinoButton->getPositionX(), least));
+}
+
+bool GameNode::isCasinoButtonUnderHpFrame() const {
+    // Untilted, so that the sign does not blink as it rocks.
+    const Vec2 centre = scenery_->citadelOverlay().convertToWorldSpace(casinoButton->getPosition());
+    const Rect sign(centre - Vec2(casinoButton->width() / 2, casinoButton->height() / 2),
+                    casinoButton->getContentSize());
+    return !sign.intersection(layerManager->boss->hpFrameArea()).empty();
 }
 
 void GameNode::addWarningEffect() {

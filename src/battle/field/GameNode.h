@@ -37,6 +37,7 @@ public:
     float GetOffsetY() const;
     float GetMinOffsetY() const;
     bool isMenuOpenUnder(const engine::Rect& screenBox) const;
+    bool isDamagePlateUnder(const engine::Rect& screenBox) const;
 
     /// These two cost next to nothing while nothing changes.
     void setWarningEnable(bool on);
@@ -48,6 +49,9 @@ public:
     void consinoBtnCallback();
     /// The field scrolls under the buttons down the left edge, which end at `x`; the casino's sign stays clear of them.
     void keepCasinoButtonRightOf(float x);
+    /// While the field is scrolled so far that the boss's hit points wait under the header, the sign may come up
+    /// under them. The hit points are read, and the sign is a button that steps aside until it has passed.
+    bool isCasinoButtonUnderHpFrame() const;
 
     bool onTouchBegan(const engine::Touch& touch);
     void onTouchMoved(const engine::Touch& touch);

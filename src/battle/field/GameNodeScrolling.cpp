@@ -35,6 +35,10 @@ bool GameNode::isMenuOpenUnder(const Rect& screenBox) const {
     return layerManager->isMenuOpenOver({screenBox.origin - fieldOrigin, screenBox.size});
 }
 
+bool GameNode::isDamagePlateUnder(const Rect& screenBox) const {
+    return layerManager->isDamagePlateUnder(screenBox);
+}
+
 void GameNode::jumpTo(float offsetY) {
     scrollView->setContentOffset({0, offsetY});
 }

@@ -29,8 +29,13 @@ void DrawList::restoreClip(std::uint32_t clip) {
 void DrawList::addSighting(Sighting::Kind kind, const std::string& name, const Rect& area, const Transform& toScreen,
                            bool overflows, std::vector<std::string> lines) {
     const Rect onScreen = toScreen.apply(area);
-    if (!name.empty() && !onScreen.intersection(clips_[clip_]).empty())
-        sightings_.push_back({kind, name, onScreen, overflows, std::move(lines)});
+    const Rect shown = onScreen.intersection(clips_[clip_]);
+    if (name.empty() || shown.empty()) return;
+    // Rounding alone leaves a whole thing a hair smaller.
+    constexpr float kHair = 0.01f;
+    const bool cut = onScreen.size.width - shown.size.width > kHair || onScreen.size.height - shown.size.height > kHair;
+    sightings_.push_back(
+        {kind, name, onScreen, cut ? std::optional(shown) : std::nullopt, overflows, std::move(lines)});
 }
 
 int DrawList::textureSwitches() const {

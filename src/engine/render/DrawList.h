@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -25,6 +26,8 @@ struct Sighting {
     Kind kind;
     std::string name;
     Rect area;
+    /// The part of `area` inside the clip, where that cuts it.
+    std::optional<Rect> clipped;
     /// A text that does not fit its box.
     bool overflows = false;
     /// A text's lines as drawn, top to bottom.

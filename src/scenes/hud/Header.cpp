@@ -17,11 +17,19 @@ namespace {
 
 constexpr float kPlateWidth = 356;
 constexpr NumberRow::Style kCoinStyle{"UI/numbers/num_text_orange.png", {28, 32}, 10, kPlateWidth};
-constexpr NumberRow::Style kPayOutStyle{"UI/numbers/num_text_orange_light.png", {28, 32}, 5, kPlateWidth};
+/// A pay-out drops from under the morale badge, in a slot this broad and this far in from the screen's right edge,
+/// beside the boss's hit points under the middle of the band. It starts this far under the band and sinks this far.
+constexpr float kPayOutWidth = 144, kPayOutMargin = 8, kPayOutGap = 6, kPayOutSink = 100;
+constexpr NumberRow::Style kPayOutStyle{"UI/numbers/num_text_orange_light.png", {28, 32}, 5, kPayOutWidth};
 constexpr NumberRow::Style kPowerStyle{"UI/numbers/num_text_white.png", {18, 22}, 10, kPlateWidth};
 constexpr std::string_view kCoinSign = "UI/numbers/num_text_g_orange.png";
 /// On a phone the sign hangs this far left of the middle, in the corner between the screen's edge and the coins.
 constexpr float kUnderPoweredLeftOfMiddle = 254;
+/// How far under the band's middle the sign's foot stands: above the record button down the left, whose top is 32
+/// under it.
+constexpr float kUnderPoweredFoot = 30;
+/// How far under the band's middle the power per second stands.
+constexpr float kPowerDrop = 24;
 
 std::string_view powerColour(int moraleTens) {
     if (moraleTens < 10) return "gray";
@@ -64,9 +72,9 @@ void Header::addPower() {
     underPoweredSign = scene_.add(Sprite::create(localised("UI/under_powered.png")), mainZ::kUnderPowered);
     // A broader screen keeps it in that corner, as far from the edge as on a phone.
     const float x = Game::SCREEN_BASE_SIZE.width / 2 - kUnderPoweredLeftOfMiddle;
-    underPoweredSign->setPosition({x, bounds().center().y - underPoweredSign->height() / 2 - 4});
+    underPoweredSign->setPosition({x, bounds().center().y - kUnderPoweredFoot + underPoweredSign->height() / 2});
 
-    const Vec2 position{Game::SCREEN_CENTER.x, underPoweredSign->getPositionY() - 4};
+    const Vec2 position{Game::SCREEN_CENTER.x, bounds().center().y - kPowerDrop};
     powerLabel = scene_.add(NumberRow::create(kPowerStyle), position, mainZ::kHeaderNumbers);
     powerLabel->setLeadingSign("UI/numbers/num_text_power.png");
     powerLabel->setTrailingSign(localised("UI/numbers/num_text_second.png"));
@@ -95,17 +103,29 @@ void Header::showMorale(int morale) {
 }
 
 void Header::showUnderPowered(bool underPowered) {
-    underPoweredSign->setVisible(underPowered);
+    underPowered_ = underPowered;
+    underPoweredSign->setVisible(underPowered_ && figuresShown_);
+}
+
+void Header::showFigures(bool shown) {
+    figuresShown_ = shown;
+    coinLabel->setVisible(shown);
+    powerLabel->setVisible(shown);
+    moraleSprite->setVisible(shown);
+    showUnderPowered(underPowered_);
 }
 
 void Header::celebrate(std::int64_t coins) {
     screenGlow->run(sequence(fadeIn(0.2f), fadeOut(0.2f)));
 
-    const auto amount = scene_.add(NumberRow::create(kPayOutStyle), coinLabel->getPosition(), mainZ::kFloatingNumbers);
+    // Not on the balance: over it the header could not be read while the amount shows.
+    const auto amount = scene_.add(NumberRow::create(kPayOutStyle), mainZ::kFloatingNumbers);
     amount->setTrailingSign(kCoinSign);
     amount->setValue(coins);
+    amount->setPosition({Game::SCREEN_SIZE.width - kPayOutMargin - kPayOutWidth / 2,
+                         bounds().bottom() - kPayOutGap - kPayOutStyle.cell.height / 2});
     amount->setOpacity(0);
-    amount->run(sequence(fadeIn(0.2f), easeInOut(moveBy(1, {0, -100}), 1.2f), fadeOut(0.5f), removeSelf()));
+    amount->run(sequence(fadeIn(0.2f), easeInOut(moveBy(1, {0, -kPayOutSink}), 1.2f), fadeOut(0.5f), removeSelf()));
 }
 
 }  // namespace quorvane

@@ -22,8 +22,11 @@ public:
     /// The morale plate, and the colour of the power digits.
     void showMorale(int morale);
     void showUnderPowered(bool underPowered);
+    /// A dialog that stands over the band but cannot cover it to the screen's edges hides the figures, which would
+    /// otherwise show in slivers beside and between its parts.
+    void showFigures(bool shown);
 
-    /// The band glows and the amount, in whole G as the balance shows them, drops out of it.
+    /// The band glows and the amount, in whole G as the balance shows them, drops from under it.
     void celebrate(std::int64_t coins);
 
 private:
@@ -36,6 +39,7 @@ private:
     engine::Handle<engine::Sprite> screenGlow, moraleSprite, underPoweredSign;
     engine::Handle<NumberRow> coinLabel, powerLabel;
     int moraleTens_ = -1;
+    bool underPowered_ = false, figuresShown_ = true;
 };
 
 }  // namespace quorvane

@@ -148,7 +148,7 @@ void TitleScene::onEnter() {
 }
 
 void TitleScene::pushKillScreen(Handle<Picture> field) {
-    Director::getInstance().pushScene(KillBossScene::scene(field));
+    Director::getInstance().pushScene(KillBossScene::scene(field, header->bounds().bottom()));
 }
 
 void TitleScene::showLoadingScreen() {

@@ -276,7 +276,8 @@ private:
     bool isFieldCovered() const;
     bool isFieldInView() const;
     bool isScrolledAwayFromTop() const;
-    /// The ranking and video buttons make way for the casino, and for an open menu whose controls they would cover.
+    /// The ranking and video buttons make way for the casino, for an open menu whose controls they would cover, and
+    /// for a damaged floor's plate, which is tapped for the repair.
     bool hasRoomFor(const engine::Rect& button) const;
 
     static inline TitleScene* _instance = nullptr;

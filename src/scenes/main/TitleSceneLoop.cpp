@@ -79,7 +79,7 @@ bool TitleScene::isScrolledAwayFromTop() const {
 }
 
 bool TitleScene::hasRoomFor(const Rect& button) const {
-    return !casinoShowing && !gameNode->isMenuOpenUnder(button);
+    return !casinoShowing && !gameNode->isMenuOpenUnder(button) && !gameNode->isDamagePlateUnder(button);
 }
 
 void TitleScene::followInputLock() {
@@ -102,6 +102,7 @@ void TitleScene::refreshHeader() {
     header->showPower(game.battlePower, game.morale);
     const std::int64_t power = battleRules::powerPerSecond(game.battlePower, game.morale);
     header->showUnderPowered(power <= neededPower[game.enabledFloors - 1] / 5);
+    header->showFigures(!recordShowing);
 }
 
 void TitleScene::setLabelColor() {
@@ -135,7 +136,10 @@ void TitleScene::shakeField(float dt) {
 
 void TitleScene::refreshScrollButtons() {
     const bool specialUnitOut = gameNode->layerManager->specialUnitManager->checkUsingSpUnit();
-    buttons->toBottomButton->setVisible(isFieldInView() && gameNode->GetOffsetY() < -kFarFromBottom && !specialUnitOut);
+    // The plate of a damaged floor at the bottom of the screen is tapped for the repair: the arrow makes way for it.
+    const bool plateUnder = gameNode->isDamagePlateUnder(buttons->toBottomButton->getBoundingBox());
+    buttons->toBottomButton->setVisible(isFieldInView() && gameNode->GetOffsetY() < -kFarFromBottom &&
+                                        !specialUnitOut && !plateUnder);
     buttons->toTopButton->setVisible(isFieldInView() && isScrolledAwayFromTop() && !buttons->isWarningShown());
 }
 
@@ -170,7 +174,8 @@ void TitleScene::tutorialProcess() {
     const Game& game = Game::getInstance();
     tutorialStatusCopy = game.tutorialStatus;
     buttons->buttonMenu->setVisible(isTutorialFinished());
-    gameNode->casinoButton->setVisible(isTutorialFinished() && game.casinoCooldown <= 0);
+    gameNode->casinoButton->setVisible(isTutorialFinished() && game.casinoCooldown <= 0 &&
+                                       !gameNode->isCasinoButtonUnderHpFrame());
     tutorialDriver_->update(tutorialStatusCopy);
 }
 

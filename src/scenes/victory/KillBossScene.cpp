@@ -36,10 +36,10 @@ void pushEnding(int achievementId) {
 
 }  // namespace
 
-Handle<Scene> KillBossScene::scene(const Handle<Picture>& field) {
+Handle<Scene> KillBossScene::scene(const Handle<Picture>& field, float ceiling) {
     const auto layer = std::make_shared<KillBossScene>();
     layer->init();
-    layer->loadSp(field);
+    layer->loadSp(field, ceiling);
     return Scene::create("KillBossScene", layer);
 }
 

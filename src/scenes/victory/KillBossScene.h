@@ -2,6 +2,7 @@
 
 #include "battle/OwedEnding.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Menu.h"
 #include "scenes/victory/BattleSummary.h"
 
 namespace quorvane {
@@ -10,10 +11,11 @@ namespace quorvane {
 /// or an ending.
 class KillBossScene final : public engine::Layer {
 public:
-    static engine::Handle<engine::Scene> scene(const engine::Handle<engine::Picture>& field);
+    /// `ceiling` is the bottom of the header in the picture of the field, which the panel stays under.
+    static engine::Handle<engine::Scene> scene(const engine::Handle<engine::Picture>& field, float ceiling);
 
     /// Builds the screen over that picture.
-    void loadSp(const engine::Handle<engine::Picture>& field);
+    void loadSp(const engine::Handle<engine::Picture>& field, float ceiling);
 
     void onEnter() override;
     void update(float dt) override;
@@ -32,7 +34,7 @@ public:
 private:
     void init();
     void initDesc();
-    void initScene();
+    void initScene(float ceiling);
     void addHeading(engine::Node& window);
     void addButtons(engine::Node& window);
     void addRows(engine::Node& window);
@@ -41,6 +43,7 @@ private:
     static void playEnding(Ending ending);
 
     engine::Handle<engine::Sprite> screenshot;
+    engine::Handle<engine::MenuItemImage> closeButton_;
     BattleSummary summary_;
     float victoryMusicTime = 0;
     bool victoryMusicPlaying = false;

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "app/Game.h"
 #include "app/LocaleManager.h"
 #include "app/widgets/DialogParts.h"
@@ -14,29 +16,36 @@ namespace {
 
 constexpr float kRowFontSize = 20, kRowPitch = 30;
 constexpr Size kRowBox{420, 26};
+constexpr float kPanelRise = 50;
+/// What the close button leaves between itself and the header, whose morale badge hangs down to the header's bottom.
+constexpr float kHeaderClearance = 6;
 
 }  // namespace
 
-void KillBossScene::loadSp(const Handle<Picture>& field) {
+void KillBossScene::loadSp(const Handle<Picture>& field, float ceiling) {
     screenshot = Sprite::create(field);
-    initScene();
+    initScene(ceiling);
 }
 
 void KillBossScene::initDesc() {
     summary_ = BattleSummary::measure();
 }
 
-void KillBossScene::initScene() {
+void KillBossScene::initScene(float ceiling) {
     initDesc();
     // From the corner that it was taken from, so that the field does not jump.
     add(screenshot)->setAnchorPoint(anchors::bottomLeft);
 
-    const auto panel = add(Node::create(), Game::SCREEN_CENTER + Vec2(0, 50));
+    const auto panel = add(Node::create());
     const auto window = panel->add(Sprite::create("UI/menu_popup_window_L.png"));
     window->setPositionY(window->height() / 2 - 100);
     addHeading(*window);
     addButtons(*window);
     addRows(*window);
+    // The close button on the window's corner is the panel's highest point.
+    const float reach = window->getPositionY() + window->height() / 2 + closeButton_->height() / 2;
+    panel->setPosition(
+        {Game::SCREEN_CENTER.x, std::min(Game::SCREEN_CENTER.y + kPanelRise, ceiling - kHeaderClearance - reach)});
 
     dialog::popUp(*panel);
 }
@@ -51,12 +60,12 @@ void KillBossScene::addHeading(Node& window) {
 }
 
 void KillBossScene::addButtons(Node& window) {
-    const auto close = dialog::closeButtonOn(window, [this] { cancelBtnCallback(); });
+    closeButton_ = dialog::closeButtonOn(window, [this] { cancelBtnCallback(); });
 
     const auto share = MenuItemImage::create(localised("UI/btn_share_win.png"), localised("UI/btn_share_win_press.png"),
                                              [this] { captureBtnCallback(); });
     share->setPosition({window.width() / 2, share->height() / 2 + 20});
-    window.add(Menu::create({close, share}));
+    window.add(Menu::create({closeButton_, share}));
 
     const auto badge = window.add(dialog::badge("UI/btn_crear_bonus_jp.png"));
     badge->setPosition(share->getPosition() + Vec2((share->width() - badge->width()) / 2 - 10, 0));
