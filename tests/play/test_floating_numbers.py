@@ -1,14 +1,15 @@
 """The numbers that float over a hit, a heal or a pay-out: each tells what the figure beside it changes by, in the
 units that the figure shows. Hit points and coins are stored in tenths and shown divided by ten."""
-from play.driver import PlayTest, veteran
+from play.driver import Game, PlayTest, overlap, veteran
 from play.test_battle import FIREBALL
 from play.test_crystals import SUMMON, open_dialog
-from play.test_victory import SCREENSHOT
+from play.test_victory import SCREENSHOT, share
 
 # The colour of the digits tells what a number is about.
 KINDS = {"UI/numbers/num_text_red.png": "taken", "UI/numbers/num_text_yellow.png": "healed",
          "UI/numbers/num_text_orange_light.png": "coins"}
 SHARE_SHEET = "desktop/panel.png"
+WARNING = "txt_emergency"
 LEVEL = 3
 MAX_HP = 868_800
 
@@ -54,6 +55,36 @@ def changes(frames):
         if coins:
             found.add(("coins", coins))
     return found
+
+
+def under_fire(level=5, **stored):
+    """A tower that the boss throws at within two minutes, scrolled down so that its hit points hang under the header."""
+    return veteran(level, units=(64, 52, 31, 22, 8), **stored)
+
+
+def await_warning(game):
+    game.wait_until(lambda: game.sees(WARNING), 130, step=0.5)
+
+
+def share_the_screen(game):
+    share(game, SCREENSHOT)
+
+
+def meetings(game, seconds, step=0.1):
+    """What the numbers afloat met, as (number, plate or number) pairs of paths, and every path seen meanwhile.
+
+    Every number is to keep clear of the fireball warning's plates, and a pay-out of the other numbers too."""
+    met, seen = set(), set()
+    for _ in range(round(seconds / step)):
+        game.wait(step)
+        pictures = game.do("look")["pictures"]
+        afloat = [picture for picture in pictures if picture["path"] in KINDS]
+        plates = [picture for picture in pictures if WARNING in picture["path"]]
+        seen |= {picture["path"] for picture in afloat + plates}
+        for number in afloat:
+            others = plates + [other for other in afloat if other is not number] * (KINDS[number["path"]] == "coins")
+            met |= {(number["path"], other["path"]) for other in others if overlap(number, other)}
+    return met, seen
 
 
 def biggest_pay_out(frames):
@@ -115,3 +146,21 @@ class FloatingNumbers(PlayTest):
         pay_out = {number for number in floated(frames) if number[0] != "healed"}
         self.assertEqual(pay_out, {("coins", biggest_pay_out(frames))})
         self.assertEqual(biggest_pay_out(frames), 2 * 15 * 10, "a hundred seconds of income")
+
+    def test_the_numbers_keep_clear_of_the_fireball_warning_and_a_pay_out_of_the_others(self):
+        # The heals float down from the hit points under the header to where the warning hangs, and hide while it is
+        # there; a pay-out drops beside those hit points, above the warning and the heals rising over the boss's own.
+        cases = {"heals while the warning hangs": (under_fire(), [await_warning], 6, {"healed"}),
+                 "a share's pay-out while the warning hangs":
+                     (under_fire(), [await_warning, share_the_screen], 2, {"coins"}),
+                 "the casino's pay-out among the boss's numbers":
+                     (under_fire(8, CASINO_SPECIAL_SUMMON_COURT=1), [Game.summon], 5, {"coins", "healed"})}
+        for name, (save, steps, seconds, kinds) in cases.items():
+            with self.subTest(name):
+                game = self.start(save)
+                for step in steps:
+                    step(game)
+                met, seen = meetings(game, seconds)
+                self.assertEqual(met, set())
+                self.assertLessEqual(kinds, {KINDS[path] for path in seen if path in KINDS}, "the numbers showed")
+                self.assertEqual(any(WARNING in path for path in seen), await_warning in steps)

@@ -18,7 +18,9 @@ constexpr float kFloatingX = 100, kFloatingDrop = 23, kSink = -40;
 }  // namespace
 
 BossHpDisplay::BossHpDisplay(Node& scene, const Rect& header)
-    : scene_(scene), top_(header.center().x - 2, header.bottom()) {}
+    : scene_(scene),
+      top_(header.center().x - 2, header.bottom()),
+      numbers(scene.add(Node::create(), mainZ::kFloatingNumbers)) {}
 
 void BossHpDisplay::show(std::int64_t hp, std::int64_t maxHp, bool visible) {
     if (!hpFrame || maxHp != maxHp_) {
@@ -44,8 +46,12 @@ void BossHpDisplay::floatDamage(std::int64_t amount) {
     number->run(sequence(delay(0.2f), fadeIn(0.1f), floatingNumber::driftAndFade(kSink)));
 }
 
+void BossHpDisplay::showNumbers(bool shown) {
+    numbers->setVisible(shown);
+}
+
 Handle<DigitLabel> BossHpDisplay::addFloatingNumber(Handle<DigitLabel> number) {
-    return scene_.add(std::move(number), {kFloatingX, top_.y - kFloatingDrop}, mainZ::kFloatingNumbers);
+    return numbers->add(std::move(number), {kFloatingX, top_.y - kFloatingDrop});
 }
 
 }  // namespace quorvane

@@ -19,6 +19,9 @@ public:
 
     void floatHealing(std::int64_t amount);
     void floatDamage(std::int64_t amount);
+    /// The numbers sink from the frame to where the fireball warning hangs, so they hide while it is there. Those
+    /// afloat drift on unseen, and show again if they outlast it.
+    void showNumbers(bool shown);
 
 private:
     engine::Handle<engine::DigitLabel> addFloatingNumber(engine::Handle<engine::DigitLabel> number);
@@ -27,6 +30,8 @@ private:
     /// The middle of the frame's upper edge.
     engine::Vec2 top_;
     engine::Handle<BossHpFrame> hpFrame;
+    /// What the numbers float in, so that they can hide together.
+    engine::Handle<engine::Node> numbers;
     std::int64_t maxHp_ = 0;
 };
 

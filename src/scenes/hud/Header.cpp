@@ -18,9 +18,13 @@ namespace {
 constexpr float kPlateWidth = 356;
 constexpr NumberRow::Style kCoinStyle{"UI/numbers/num_text_orange.png", {28, 32}, 10, kPlateWidth};
 /// A pay-out drops from under the morale badge, in a slot this broad and this far in from the screen's right edge,
-/// beside the boss's hit points under the middle of the band. It starts this far under the band and sinks this far.
-constexpr float kPayOutWidth = 144, kPayOutMargin = 8, kPayOutGap = 6, kPayOutSink = 100;
+/// beside the boss's hit points under the middle of the band. It starts this far under the band.
+constexpr float kPayOutWidth = 144, kPayOutMargin = 8, kPayOutGap = 6;
 constexpr NumberRow::Style kPayOutStyle{"UI/numbers/num_text_orange_light.png", {28, 32}, 5, kPayOutWidth};
+/// The lane under the band, where the boss's hit points hang. The fireball warning hangs at its foot and the numbers
+/// over the boss's own hit points rise to it from below, so a pay-out sinks no further than to stay this far above it.
+constexpr float kLaneDepth = 50, kPayOutClearance = 2;
+constexpr float kPayOutSink = kLaneDepth - kPayOutGap - kPayOutStyle.cell.height - kPayOutClearance;
 constexpr NumberRow::Style kPowerStyle{"UI/numbers/num_text_white.png", {18, 22}, 10, kPlateWidth};
 constexpr std::string_view kCoinSign = "UI/numbers/num_text_g_orange.png";
 /// On a phone the sign hangs this far left of the middle, in the corner between the screen's edge and the coins.

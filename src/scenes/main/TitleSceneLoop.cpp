@@ -150,6 +150,7 @@ void TitleScene::bossHpProress() {
     // The boss's own frame is in view from here on, and shows these itself.
     const float bossInView =
         Game::SCREEN_SAFE_TOP - static_cast<float>(tower::court(Game::getInstance().enabledFloors)) - 195;
+    hpDisplay->showNumbers(!buttons->isWarningShown());
     if (gameNode->GetOffsetY() > bossInView) {
         if (change.healed > 0) hpDisplay->floatHealing(change.healed);
         if (change.taken > 0 && boss().nowBossHp() > 0) hpDisplay->floatDamage(change.taken);
