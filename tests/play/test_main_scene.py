@@ -1,7 +1,7 @@
 """The header and the buttons around the field."""
 from play.driver import CLOSE, PHONE, TABLET, TALL_PHONE, PlayTest, edges, overlap, veteran
 
-SIGN, PLATE = "UI/btn_cosino.png", "UI/bg_dameged.png"
+SIGN, PLATE, SOUND = "UI/btn_cosino.png", "UI/bg_dameged.png", "UI/btn_sound_on.png"
 ARROW = (320, 142)  # where the arrow down to the altar stands on a phone, when it shows
 
 
@@ -17,6 +17,34 @@ class MainScene(PlayTest):
         self.assertEqual(game.hears(), [])
         game.tap("btn_sound_off.png")
         self.assertEqual([sound["path"] for sound in game.hears("sounds/music/")], [sound["path"] for sound in music])
+
+    def test_the_sound_button_gives_way_to_an_open_job_menu_and_the_dragons_titles(self):
+        def open_job_menu(game):
+            game.tap(sorted(game.pictures("UI/btn_open.png"), key=lambda tab: tab["y"])[1])
+            game.wait(1)
+
+        def summon_the_dragon(game):
+            game.tap(game.sees("UI/Crystal/crystal_"))
+            game.wait(0.4)
+            game.tap("btn_summon_off.png")
+            game.wait(2.2)
+
+        def close_job_menu(game):
+            game.tap("btn_return.png")
+
+        # What is read, and how it goes: the menu is closed, the titles fade by themselves.
+        for save, show, read, hide in ((veteran(), open_job_menu, "UI/menu_job_base", close_job_menu),
+                                       (veteran(5, crystals=30), summon_the_dragon, "effects/ready_summon_06.png",
+                                        lambda game: None)):
+            with self.subTest(read):
+                game = self.start(save)
+                self.assertTrue(game.sees(SOUND))
+                show(game)
+                read_parts, button = game.pictures(read), game.sees(SOUND)
+                self.assertTrue(read_parts)
+                self.assertFalse(button and any(overlap(button, part) for part in read_parts))
+                hide(game)
+                game.wait_until(lambda: game.sees(SOUND), 12, step=0.5)
 
     def test_the_scroll_buttons_lead_to_either_end_of_the_tower(self):
         game = self.start(veteran(level=6))

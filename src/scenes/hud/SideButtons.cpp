@@ -79,6 +79,14 @@ void SideButtons::showSound(bool on) {
     soundButton->setSelectedImage(on ? "UI/btn_sound_on_press.png" : "UI/btn_sound_off_press.png");
 }
 
+void SideButtons::showSoundButton(bool on) {
+    soundButton->setVisible(on);
+}
+
+Rect SideButtons::soundButtonBox() const {
+    return soundButton->getBoundingBox();
+}
+
 float SideButtons::columnRight() const {
     return recordButton->getBoundingBox().right();
 }

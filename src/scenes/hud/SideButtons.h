@@ -17,6 +17,9 @@ public:
     engine::Handle<engine::Sprite> shareBadge, newAchBadge;
 
     void showSound(bool on);
+    /// The sound button steps out of the way of what it would cover.
+    void showSoundButton(bool on);
+    engine::Rect soundButtonBox() const;
     /// The right edge of the column down the screen's left edge.
     float columnRight() const;
     bool isWarningShown() const;

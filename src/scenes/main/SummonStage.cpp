@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "app/AudioManager.h"
 #include "app/Game.h"
 #include "app/SoundNames.h"
@@ -95,6 +97,13 @@ void SummonStage::showDragon() {
 
 void SummonStage::clearDragon() {
     summonEffectLayer->removeAllChildren();
+    titles_.clear();
+}
+
+bool SummonStage::isTitleUnder(const Rect& screenBox) const {
+    return std::ranges::any_of(titles_, [&screenBox](const Handle<Sprite>& title) {
+        return title->getOpacity() > 0 && !title->getBoundingBox().intersection(screenBox).empty();
+    });
 }
 
 void SummonStage::addDragonBackdrop() {
@@ -114,7 +123,8 @@ void SummonStage::addDragonFigure(float climbSeconds) {
 
 void SummonStage::addDragonTitles() {
     const auto addTitle = [this](const char* picture) {
-        return summonEffectLayer->add(Sprite::create(localised(picture)), {Game::SCREEN_CENTER.x, 800}, kTitleZ);
+        return titles_.emplace_back(
+            summonEffectLayer->add(Sprite::create(localised(picture)), {Game::SCREEN_CENTER.x, 800}, kTitleZ));
     };
     addTitle("effects/ready_summom_main.png")->run(sequence(delay(1), fadeOut(0.5f)));
 

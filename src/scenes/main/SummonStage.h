@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/Fwd.h"
 #include "engine/action/Action.h"
 
@@ -17,6 +19,8 @@ public:
     /// The crystal dragon's full-screen show. It calls the scene's `deulSummonDamage` and then its `endSummon`.
     void showDragon();
     void clearDragon();
+    /// Whether the dragon's titles, while they show, lie under this part of the screen.
+    bool isTitleUnder(const engine::Rect& screenBox) const;
 
 private:
     void addDragonBackdrop();
@@ -27,6 +31,7 @@ private:
     TitleScene& scene_;
     bool summonSpActive = false;
     engine::Handle<engine::Node> summonEffectLayer;
+    std::vector<engine::Handle<engine::Sprite>> titles_;
     engine::Action summonInAnimation, summonOutAnimation, magicAnimation;
 };
 

@@ -262,6 +262,7 @@ private:
     void answerSummonRequest();
     void refreshBadges();
     void refreshRankingButton();
+    void refreshSoundButton();
     void refreshVideoButton();
     void hideCoveredWebAd() const;
     /// Once a launch, from the second on.

@@ -17,6 +17,7 @@
 #include "scenes/hud/Header.h"
 #include "scenes/hud/LoadingScreen.h"
 #include "scenes/hud/SideButtons.h"
+#include "scenes/main/SummonStage.h"
 #include "scenes/main/TitleScene.h"
 #include "scenes/tutorial/TutorialDriver.h"
 
@@ -38,6 +39,7 @@ void countDown(float& cooldown, std::string_view key, float dt) {
 
 void TitleScene::update(float dt) {
     refreshRankingButton();
+    refreshSoundButton();
     followInputLock();
     checkSaveProcress();
     refreshHeader();
@@ -80,6 +82,12 @@ bool TitleScene::isScrolledAwayFromTop() const {
 
 bool TitleScene::hasRoomFor(const Rect& button) const {
     return !casinoShowing && !gameNode->isMenuOpenUnder(button) && !gameNode->isDamagePlateUnder(button);
+}
+
+void TitleScene::refreshSoundButton() {
+    // It hangs lowest in the column, where an open menu's top and the crystal dragon's titles reach.
+    const Rect box = buttons->soundButtonBox();
+    buttons->showSoundButton(!gameNode->isMenuOpenUnder(box) && !summonStage_->isTitleUnder(box));
 }
 
 void TitleScene::followInputLock() {
