@@ -34,7 +34,7 @@ public:
     void redBtnCallback() { placeBet(Bet::red); }
     void blackBtnCallback() { placeBet(Bet::black); }
     void startRoulette();
-    /// Draws the colour and announces it.
+    /// Draws the colour, keeps what it means at once, and announces it.
     void answerCallback();
     void resultCallback(bool lost);
     void closeResultBtnCallback();
