@@ -1,9 +1,12 @@
 """The casino: one bet a visit, the summon that a win earns, and the wait for the next visit."""
-from play.driver import CLOSE, PHONE, TABLET, PlayTest, edges, overlap, veteran
+import itertools
+
+from play.driver import CLOSE, PHONE, TABLET, TALL_PHONE, PlayTest, edges, overlap, veteran
 
 DOOR, PLAY, FIELD = "UI/btn_cosino.png", "casino/btn_play.png", "UI/btn_field.png"
-SIDES = ("casino/obj_slot_machine.png", "casino/obj_palm.png")
+SIDES, LAMP = ("casino/obj_slot_machine.png", "casino/obj_palm.png"), "casino/obj_sconce.png"
 BROAD_PHONE = "1200x1800"  # broader than a phone's frame and narrower than a tablet's
+FRAMES = (PHONE, TALL_PHONE, BROAD_PHONE, TABLET)
 SUMMONS, COOLDOWN = "CASINO_SPECIAL_SUMMON_COURT", "CASINO_SHOW_COURT"
 FRAME = 1 / 60
 
@@ -89,29 +92,36 @@ class Casino(PlayTest):
         game.wait(0.6)
         self.assertTrue(game.sees("casino/btn_red.png"))
 
-    def test_the_popups_close_buttons_leave_the_header_clear_on_every_frame(self):
-        for size in (PHONE, TABLET):
-            with self.subTest(size):
+    def test_the_popups_stand_clear_of_the_header_and_of_the_way_out_on_every_frame(self):
+        for size, colour in itertools.product(FRAMES, ("red", "black")):  # one wins and the other loses
+            with self.subTest(size=size, colour=colour):
                 game = enter(self.start(veteran(), size=size, settings={"tablet": size == TABLET}))
-                header = [game.sees("UI/menu_top.png"), game.sees("UI/morale_")]
+                around = {"header": game.sees("UI/menu_top.png"), "morale": game.sees("UI/morale_"),
+                          "Battle button": game.sees(FIELD)}
                 game.tap(PLAY)
                 game.wait(0.6)
-                self.assertFalse(any(overlap(game.sees(CLOSE), part) for part in header), "the bet")
+                self.assertStandsClear(game, "the bet", around)
                 game.tap(CLOSE)
-                bet(game, "red")
-                self.assertFalse(any(overlap(game.sees(CLOSE), part) for part in header), "the result")
+                bet(game, colour)
+                self.assertStandsClear(game, "the result", around)
+
+    def assertStandsClear(self, game, popup, around):
+        pieces = [game.sees("casino/menu_popup_casino_"), game.sees(CLOSE)]
+        for name, thing in around.items():
+            self.assertFalse(any(overlap(piece, thing) for piece in pieces), f"{popup} covers the {name}")
 
     def test_the_hall_is_furnished_out_to_a_tablets_edges_with_nothing_cut_in_half(self):
-        for size in (PHONE, BROAD_PHONE, TABLET):
+        for size in FRAMES:
             with self.subTest(size):
                 game = enter(self.start(veteran(), size=size, settings={"tablet": size == TABLET}))
                 width, height = game.state["width"], game.state["height"]
                 furniture = [picture for picture in game.pictures() if picture["path"] in SIDES]
+                lamps = game.pictures(LAMP)
                 self.assertEqual(bool(furniture), size == TABLET)
-                for piece in furniture:
+                self.assertGreaterEqual(len(lamps), 2, "the wall is dark")
+                for piece in furniture + lamps:
                     left, bottom, right, top = edges(piece)
                     self.assertTrue(0 <= left and right <= width and 0 <= bottom and top <= height, piece)
-
 
 class KeptSpin(PlayTest):
     """Once the colour is drawn the bet is settled, whatever becomes of the game while its caption shows."""
