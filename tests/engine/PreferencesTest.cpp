@@ -139,6 +139,16 @@ TEST_F(PreferencesTest, AnAnswerCommittedAtOnceGoesAheadAloneAndTheRestWaitsItsT
     EXPECT_EQ(store.commitCount(), 4) << "an unchanged value was written";
 }
 
+TEST_F(PreferencesTest, ValuesCommittedAtOnceTogetherShareOneCommit) {
+    store.setInt("coins", 5);
+    store.setInt("prize", 1);
+    store.setFloat("wait", 5400);
+    store.commitAtOnce({"prize", "wait", "never written"});
+    store.waitForDueCommits();
+    EXPECT_EQ(onDisk(), (Preferences::Values{{"prize", "1"}, {"wait", "5400"}}));
+    EXPECT_EQ(store.commitCount(), 1);
+}
+
 TEST_F(PreferencesTest, AWriterKilledAtAnyMomentLeavesWholeFrames) {
     std::mt19937 random(1);
     int lastFrame = 0;

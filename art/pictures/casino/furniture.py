@@ -4,9 +4,9 @@ from functools import lru_cache
 import numpy as np
 
 from pictures.bosses.figure import Figure
-from pictures.inks import KEY, shadowed
+from pictures.inks import KEY, faded, layered, shadowed
 from pictures.interface.frames import chamfered, damask, gild
-from pictures.pixelkit import METAL, dither, grain, shift
+from pictures.pixelkit import METAL, Canvas, dither, grain, shift
 
 ROOM_SIZE = 456, 720  # covers the widest screen and the tallest
 MIDDLE = ROOM_SIZE[0] // 2
@@ -56,6 +56,15 @@ def sconce(c, x, y):
     c.shade(np.hypot(c.x - x, c.y - y) + 5 * dither(c.x, c.y) < 13, 1)
     c.part("gold", c.curve((x, y + 4, 2.4), (x, y + 10, 0.8)), finish=METAL, light=0.5)
     c.part("fire", c.ellipse(x, y, 3.4, 4), light=1.8, shadow=0)
+
+
+def wall_lamp():
+    """A sconce of its own, for the game to hang where the screen holds it whole, with the glow it throws."""
+    glow, c = Canvas(26, 26), Figure(26, 26)
+    glow.fill(np.hypot(glow.x - 13, glow.y - 12) + 5 * dither(glow.x, glow.y) < 13, "gold", 5)
+    c.part("gold", c.curve((13, 16, 2.4), (13, 22, 0.8)), finish=METAL, light=0.5)
+    c.part("fire", c.ellipse(13, 12, 3.4, 4), light=1.8, shadow=0)
+    return layered(faded(glow.image(outline=False), 0.3), c.image(outline=False))
 
 
 def chips(c, x, y, count, ramp):

@@ -67,7 +67,8 @@ def _runner(c):
 
 def _furnishings():
     """(picture, distance right of the middle, foot), all within a phone's screen. Beyond its edges the carpet is
-    left bare: the game stands the wings' furniture there on a screen broad enough to hold it whole."""
+    left bare: the game stands the wings' furniture there on a screen broad enough to hold it whole. The two on the
+    runner stand below the way out, which the game sets there."""
     things = []
     for side in (-1, 1):
         things += [(furniture.palm(), side * x, y) for x, y in ((138, 164), (138, 316), (102, 486))]
@@ -75,7 +76,7 @@ def _furnishings():
         things += [(furniture.card_table(), side * x, y) for x, y in ((92, 392), (100, 650))]
     guests = ((1, "front", -104, 338), (3, "front", -76, 338), (7, "right", -140, 372), (2, "back", -90, 404),
               (9, "front", 92, 338), (6, "left", 141, 372), (8, "back", 78, 404), (5, "back", 106, 404),
-              (4, "back", 135, 250), (0, "back", -138, 250), (1, "back", -10, 400), (3, "back", 12, 428))
+              (4, "back", 135, 250), (0, "back", -138, 250), (1, "back", -14, 422), (3, "back", 14, 424))
     return things + [(soldier(job, facing), x, y) for job, facing, x, y in guests]
 
 
@@ -84,8 +85,6 @@ def hall():
     furniture.carpet(c, c.y >= 0, "red", (MIDDLE, 250), 170)
     furniture.papered_wall(c, _WALL_FOOT, "violet")
     c.shade((c.y >= _WALL_FOOT) & (c.y < _WALL_FOOT + 4), -1)
-    for x in (-200, -146, 128, 190):
-        furniture.sconce(c, MIDDLE + x, 88)
     _stage(c)
     _runner(c)
     _roulette_table(c)
@@ -111,6 +110,7 @@ def hall_and_tiles():
 def wings():
     yield "casino/obj_slot_machine.png", furniture.slot_machine("teal")
     yield "casino/obj_palm.png", furniture.palm()
+    yield "casino/obj_sconce.png", furniture.wall_lamp()
 
 
 def _lights(frame):

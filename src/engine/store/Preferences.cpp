@@ -132,13 +132,15 @@ void Preferences::endFrame(float dt) {
     if (unsavedSeconds_ + kTimeSlack >= kGatherSeconds) submitChanges();
 }
 
-void Preferences::commitAtOnce(std::string_view key) {
+void Preferences::commitAtOnce(std::initializer_list<std::string_view> keys) {
     const std::scoped_lock lock(mutex_);
-    const auto entry = saved_.find(key);
-    if (entry == saved_.end()) return;
     Changes changes;
-    if (auto now = current(key); now != entry->second) changes.emplace(key, std::move(now));
-    saved_.erase(entry);
+    for (const std::string_view key : keys) {
+        const auto entry = saved_.find(key);
+        if (entry == saved_.end()) continue;
+        if (auto now = current(key); now != entry->second) changes.emplace(key, std::move(now));
+        saved_.erase(entry);
+    }
     if (saved_.empty()) unsavedSeconds_ = 0;
     submit(std::move(changes));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -54,7 +55,9 @@ public:
     void flush() {}
     /// Sends what was written under `key` to the disk now, on the store's thread, instead of with the frame's other
     /// changes. For the few answers that a player must never be asked for twice, and are seldom given.
-    void commitAtOnce(std::string_view key);
+    void commitAtOnce(std::string_view key) { commitAtOnce({key}); }
+    /// The same for values that only make sense together: they reach the disk in one commit.
+    void commitAtOnce(std::initializer_list<std::string_view> keys);
 
     /// The director's call after each frame. Commits fall due only here, paced by game time.
     void endFrame(float dt);

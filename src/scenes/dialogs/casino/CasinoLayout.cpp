@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <tuple>
 #include <utility>
 
 #include <fmt/format.h>
@@ -24,17 +25,22 @@ constexpr int kPopupZ = 500, kPopupTextZ = 500, kPopupMenuZ = 501;
 constexpr float kPopupRise = 100;
 /// What a popup's close button leaves between itself and the header.
 constexpr float kHeaderClearance = 6;
+/// What the popups leave between their frames and the field button below them.
+constexpr float kButtonClearance = 8;
 /// On a screen taller than this the header stands lower, and the hall moves down with it.
 constexpr float kTallScreen = 1300, kTallScreenDrop = 90;
 constexpr float kLightDepth = 150;
 constexpr int kDancerCount = 3;
 
-/// Furniture beyond a phone's edges: how far right of the middle and down to its foot, and the same on the left.
+/// Lamps and furniture out towards the screen's edges: how far right of the middle and down to its foot, and the same
+/// on the left. The inner lamps fit a phone; the rest wait for a broader screen.
 struct WingPiece {
     const char* picture;
     float right, foot;
 };
-constexpr std::array<WingPiece, 3> kWings = {{{"casino/obj_slot_machine.png", 372, 464},
+constexpr std::array<WingPiece, 5> kWings = {{{"casino/obj_sconce.png", 280, 204},
+                                              {"casino/obj_sconce.png", 396, 204},
+                                              {"casino/obj_slot_machine.png", 372, 464},
                                               {"casino/obj_palm.png", 372, 800},
                                               {"casino/obj_slot_machine.png", 372, 1080}}};
 
@@ -109,7 +115,7 @@ void ConsinoDialog::addStage() {
 void ConsinoDialog::addWings() {
     const float halfScreen = Game::SCREEN_SIZE.width - Game::SCREEN_CENTER.x;
     for (const auto& [picture, right, foot] : kWings) {
-        // Half a machine at the screen's edge looks broken; bare carpet does not.
+        // Half a lamp or a machine at the screen's edge looks broken; bare wall and carpet do not.
         if (right + Picture::load(picture)->size().width / 2 > halfScreen) continue;
         for (const float side : {-1.0f, 1.0f})
             casinoView->add(Sprite::create(picture), hallPoint(side * right, foot))->setAnchorPoint(anchors::bottom);
@@ -126,19 +132,19 @@ void ConsinoDialog::addTable() {
 }
 
 void ConsinoDialog::addMenu() {
-    const auto fieldButton = dialog::button(
+    fieldButton_ = dialog::button(
         hallPoint(0, 596), [this] { consinoBtnCallback(); }, localised("UI/btn_field.png"));
     playButton_ = letteredButton("play", hallPoint(0, 500), [this] { popupBtnCallback(); });
-    menu_ = casinoView->add(Menu::create({fieldButton, playButton_}), {0, -70}, kMenuZ);
+    menu_ = casinoView->add(Menu::create({fieldButton_, playButton_}), {0, -70}, kMenuZ);
 }
 
 void ConsinoDialog::popUpdialoginit() {
     betPopup_ = addPopup(*popupLayer);
-    const auto frame = addFrame(*betPopup_, "casino/menu_popup_casino_01.png");
-    addLine(*betPopup_, LocalizedString("TEXT_CASINO_DESC_1"), 24, 620, {-260, frame->height() / 2 - 90});
-    addLine(*betPopup_, LocalizedString("TEXT_CASINO_DESC_2"), 24, 620, {-260, frame->height() / 2 - 120});
-    const float buttonsY = frame->getPositionY() - 120;
-    betClose_ = dialog::closeButtonBeside(*frame, [this] { closePopupBtnCallback(); });
+    betFrame_ = addFrame(*betPopup_, "casino/menu_popup_casino_01.png");
+    addLine(*betPopup_, LocalizedString("TEXT_CASINO_DESC_1"), 24, 620, {-260, betFrame_->height() / 2 - 90});
+    addLine(*betPopup_, LocalizedString("TEXT_CASINO_DESC_2"), 24, 620, {-260, betFrame_->height() / 2 - 120});
+    const float buttonsY = betFrame_->getPositionY() - 120;
+    betClose_ = dialog::closeButtonBeside(*betFrame_, [this] { closePopupBtnCallback(); });
     betPopup_->add(Menu::create({betClose_, letteredButton("red", {-120, buttonsY}, [this] { redBtnCallback(); }),
                                  letteredButton("black", {120, buttonsY}, [this] { blackBtnCallback(); })}),
                    kPopupMenuZ);
@@ -159,10 +165,22 @@ void ConsinoDialog::resultDialoginit() {
 }
 
 void ConsinoDialog::keepPopupsUnder(float ceiling) {
-    for (const auto& [popup, close] : {std::pair{betPopup_, betClose_}, std::pair{resultPopup_, resultClose_}}) {
+    float floor = Game::SCREEN_SIZE.height;
+    for (const auto& [popup, close, frame] :
+         {std::tuple{betPopup_, betClose_, betFrame_}, std::tuple{resultPopup_, resultClose_, resultFrame_}}) {
         const float reach = close->getPositionY() + close->height() / 2;
         popup->setPositionY(std::min(Game::SCREEN_CENTER.y + kPopupRise, ceiling - kHeaderClearance - reach));
+        floor = std::min(floor, popup->getPositionY() + frame->getBoundingBox().bottom());
     }
+    keepFieldButtonUnder(floor);
+}
+
+void ConsinoDialog::keepFieldButtonUnder(float floor) {
+    // Between the header and the middle of the hall the result and the way out do not fit one above the other.
+    // Half a button peeping out under a frame looks broken, so the way out steps down onto the carpet below.
+    const float lift = casinoView->getPositionY() + menu_->getPositionY();
+    const float highest = floor - kButtonClearance - fieldButton_->height() / 2 - lift;
+    fieldButton_->setPositionY(std::min(fieldButton_->getPositionY(), highest));
 }
 
 void ConsinoDialog::dressResult(bool lost) {

@@ -13,6 +13,7 @@
 #include "battle/SummonKind.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Random.h"
+#include "engine/store/Preferences.h"
 #include "engine/ui/Menu.h"
 
 namespace quorvane {
@@ -45,6 +46,14 @@ void awardSummon() {
 void startCooldown() {
     Game::getInstance().casinoCooldown = kCasinoCooldownSeconds;
     DataManager::getInstance().saveData(keys::kCasinoCooldown, kCasinoCooldownSeconds);
+}
+
+/// The bet is settled the moment the colour is drawn, and so it is kept at once, the summon and the closed doors in
+/// one commit: whoever sees the colour and closes the game finds the win, or the wait, when they come back.
+void keepOutcome(bool lost) {
+    if (!lost) awardSummon();
+    startCooldown();
+    Preferences::getInstance().commitAtOnce({keys::kCasinoSummons, keys::kCasinoCooldown});
 }
 
 }  // namespace
@@ -107,10 +116,11 @@ void ConsinoDialog::startRoulette() {
 
 void ConsinoDialog::answerCallback() {
     const Bet drawn = rng::below(2) == 0 ? Bet::red : Bet::black;
+    const bool lost = bet != drawn;
+    keepOutcome(lost);
     Sprite& caption = drawn == Bet::red ? *redCaption_ : *blackCaption_;
     caption.setOpacity(0);
-    caption.run(
-        sequence(fadeIn(0.2f), delay(2), fadeOut(0.2f), call([this, lost = bet != drawn] { resultCallback(lost); })));
+    caption.run(sequence(fadeIn(0.2f), delay(2), fadeOut(0.2f), call([this, lost] { resultCallback(lost); })));
 }
 
 void ConsinoDialog::resultCallback(bool lost) {
@@ -120,8 +130,6 @@ void ConsinoDialog::resultCallback(bool lost) {
     playButton_->setVisible(true);
     dressResult(lost);
     dialog::popUp(*resultPopup_);
-    if (!lost) awardSummon();
-    startCooldown();
 }
 
 void ConsinoDialog::closeResultBtnCallback() {

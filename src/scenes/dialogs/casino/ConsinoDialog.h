@@ -20,6 +20,7 @@ public:
     void resultDialoginit();
     void enableAnimationinit();
     /// The popups stand a little above the middle, but lower where they would reach into the header above `ceiling`.
+    /// The field button then stands below both, so that neither covers any of it.
     void keepPopupsUnder(float ceiling);
 
     // A visit (ConsinoDialog.cpp).
@@ -34,7 +35,7 @@ public:
     void redBtnCallback() { placeBet(Bet::red); }
     void blackBtnCallback() { placeBet(Bet::black); }
     void startRoulette();
-    /// Draws the colour and announces it.
+    /// Draws the colour, keeps what it means at once, and announces it.
     void answerCallback();
     void resultCallback(bool lost);
     void closeResultBtnCallback();
@@ -50,6 +51,7 @@ private:
     void addWings();
     void addTable();
     void addMenu();
+    void keepFieldButtonUnder(float floor);
 
     void enterHall();
     void placeBet(Bet colour);
@@ -62,9 +64,9 @@ private:
     engine::Handle<engine::Node> betPopup_, resultPopup_;
     /// Their highest point: the corner of the frame, where the close button sits.
     engine::Handle<engine::MenuItemImage> betClose_, resultClose_;
-    engine::Handle<engine::Sprite> resultPicture_, resultFrame_;
+    engine::Handle<engine::Sprite> betFrame_, resultPicture_, resultFrame_;
     std::array<engine::Handle<engine::Label>, kResultLines> resultLabels_;
-    engine::Handle<engine::MenuItemImage> playButton_;
+    engine::Handle<engine::MenuItemImage> fieldButton_, playButton_;
     engine::Handle<engine::Menu> menu_;
     /// Stays set once a colour is chosen, which is what limits a visit to one bet.
     bool betPopupOpen = false;
