@@ -11,13 +11,16 @@
 namespace quorvane::owedEnding {
 
 namespace {
-bool askedAtStart = false;
-}
 
+bool askedAtStart = false;
+
+/// The last boss has fallen and its ending has never come up.
 bool isTrueEndingDue() {
     const BattleRec* lastBoss = BattleRecManager::getInstance().getRecByID(kBossTypeCount - 1);
     return lastBoss->cleared && !Game::getInstance().trueEndingSeen;
 }
+
+}  // namespace
 
 Ending earnedBy(int bossLevel) {
     if (bossLevel == kLevelAfterDarkLord) return Ending::darkLord;

@@ -12,10 +12,8 @@ enum class Ending { none, darkLord, lastDarkLord };
 /// screen is still to come, so the mark would be taken for damaged or its ending played too soon.
 namespace owedEnding {
 
-/// The last boss has fallen and its ending has never come up.
-bool isTrueEndingDue();
-
-/// What the kill that raised the boss level to `bossLevel` earned. Ask it once the kill has been recorded.
+/// What the kill that raised the boss level to `bossLevel` earned. Ask it once the kill has been recorded. This is the
+/// one rule for which ending plays: the scene that plays it is told, and does not ask again.
 Ending earnedBy(int bossLevel);
 
 /// Stored with the kill, in the same commit: marks the ending owed if the kill earned one.

@@ -1,6 +1,7 @@
 #include "engine/store/Preferences.h"
 
 #include <gmock/gmock.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,6 +13,7 @@
 
 #include "engine/files/FileUtils.h"
 #include "support/LogCapture.h"
+#include "support/RefusingDisk.h"
 #include "support/TempDirectory.h"
 
 namespace engine {
@@ -215,6 +217,39 @@ TEST_F(PreferencesTest, ClosingOnAFullDiskSaysWhyTheChangesAreLost) {
     reopen();
     EXPECT_EQ(store.getInt("saved"), 1);
     EXPECT_FALSE(store.find("lost"));
+}
+
+TEST_F(PreferencesTest, AWriteTheDiskRefusesSaysWhyAndDamagesNothing) {
+    struct Refusal {
+        int code, systemError;
+        SaveFailure failure;
+    };
+    // SQLite names a full disk and a file that may not be written by codes of their own.
+    constexpr Refusal kRefusals[] = {
+        {SQLITE_FULL, ENOSPC, SaveFailure::noSpace},
+        {SQLITE_READONLY, EACCES, SaveFailure::noPermission},
+        {SQLITE_IOERR_WRITE, EIO, SaveFailure::other},
+    };
+    store.close();
+    test::RefusingDisk disk;
+    for (const auto& [code, systemError, failure] : kRefusals) {
+        SCOPED_TRACE(code);
+        reopen();
+        store.setInt("saved", code);
+        ASSERT_TRUE(store.commitNow());
+        disk.refuseWrites(code, systemError);
+        store.setInt("lost", code);
+        EXPECT_FALSE(store.commitNow());
+        EXPECT_EQ(store.saveFailure(), failure);
+        EXPECT_EQ(store.close(), failure);
+
+        disk.acceptWrites();
+        reopen();
+        EXPECT_EQ(store.getInt("saved"), code);
+        EXPECT_FALSE(store.find("lost"));
+        store.close();
+    }
+    EXPECT_EQ(log.count("damaged"), 0);
 }
 
 TEST_F(PreferencesTest, ADamagedFileIsSetAsideForTheLastGoodCopy) {

@@ -38,10 +38,10 @@ constexpr Wrapping kWrappings[] = {
     {"ja", "総獲得Gが100,000を超えた", 240, "総獲得Gが100,000を|超えた"},
     {"ja", "総獲得Gが10,000,000を超えた", 240, "総獲得Gが10,000,000を|超えた"},
     {"ja", "まもなく、ドラゴンがやってくる…", 180, "まもなく、|ドラゴンが|やってくる…"},
-    // A region, or a locale name in place of a language tag, does not change the rules.
+    // A region or a script, or a locale name in place of a language tag, does not change the rules.
     {"ja-JP", "総獲得Gが100,000を超えた", 240, "総獲得Gが100,000を|超えた"},
     {"ja_JP", "総獲得Gが100,000を超えた", 240, "総獲得Gが100,000を|超えた"},
-    {"zh-TW", "我們的城堡，被怪物包圍了。", 100, "我們的城|堡，被怪物|包圍了。"},
+    {"ja-Jpan-JP", "まもなく、ドラゴンがやってくる…", 180, "まもなく、|ドラゴンが|やってくる…"},
     // A phrase too long for a line is cut, but never before a small kana, a prolonged sound or a closing bracket.
     {"ja", "キャッチャーミットを持ってきて", 100, "キャッ|チャーミッ|トを|持ってきて"},
     {"ja", "ありがとう」と言った", 100, "ありがと|う」と|言った"},

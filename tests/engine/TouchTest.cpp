@@ -224,6 +224,38 @@ TEST_F(Wheel, GoesAsFarInPartsOfANotchAsInWholeNotchesAndCoastsOnAfterTheLastPar
     }
 }
 
+TEST_F(Wheel, ATurnDuringAFlickAddsToWhatIsLeftOfTheFlick) {
+    constexpr Vec2 kStart{0, -1000};
+    const auto flick = [&] {
+        view->setContentOffset(kStart);
+        stage.drag({150, 300}, {150, 180}, 0.1f);
+    };
+    flick();
+    stage.wait(3);
+    const float flicked = view->getContentOffset().y - kStart.y;
+    view->setContentOffset(kStart);
+    const float notch = turn({150, 400}, 1);
+
+    flick();
+    stage.frames(2);
+    Director::getInstance().wheelTurned({150, 400}, 1);
+    stage.wait(3);
+    EXPECT_NEAR(view->getContentOffset().y - kStart.y, flicked + notch, std::abs(notch) / 5);
+}
+
+TEST_F(Wheel, HasNoSayWhileAFingerHoldsTheContent) {
+    Director& director = Director::getInstance();
+    director.touchBegan({150, 300});
+    director.touchMoved({150, 250});
+    const Vec2 held = view->getContentOffset();
+    director.wheelTurned({150, 400}, 1);
+    stage.frames(30);
+    EXPECT_EQ(view->getContentOffset(), held);
+    director.touchEnded({150, 250});
+    stage.wait(2);
+    EXPECT_EQ(view->getContentOffset(), held) << "the finger rested before it lifted, so nothing coasts";
+}
+
 TEST_F(Wheel, GoesToTheViewUnderThePointerThroughItsControlsAndStopsAtItsEnds) {
     EXPECT_NE(turn({100, 400}, 1), 0) << "over the menu's item";
     EXPECT_TRUE(tap({100, 400}).empty()) << "scrolled away from the item";

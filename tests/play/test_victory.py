@@ -214,6 +214,32 @@ class Endings(PlayTest):
         game.tap(CLOSE)
         self.assertEqual(game.scene, "TitleScene")
 
+    def test_the_dark_lords_kill_plays_its_own_ending_though_the_last_boss_is_on_record(self):
+        # The Last Dark Lord fell before the Dark Lord did, and its ending has never come up.
+        game = win(self.start(about_to_win(**DARK_LORD, KEY_BATTLE_REC=f"15:{NOON - DAY}:1")))
+        game.tap(CLOSE)
+        game.wait(2)
+        self.assertEqual(story_pictures(game), ["Ending/ed1_1.png"])
+        game.tap(SKIP)
+        self.assertEqual(game.scene, "TitleScene")
+        self.assert_unlocked(game, 9)
+        self.assertEqual(game.stored("KEY_ACH_MANAGER").split(",")[11][-1], "0")
+        self.assertFalse(game.stored("KEY_TRUE_ENDING"))
+        self.assertEqual(game.stored("KEY_ENDING_OWED"), "0")
+
+        # What the next start reads agrees: no ending is owed at once, and the next kill brings the true one.
+        game.restart().reach_main_scene()
+        self.assertEqual(game.scene, "TitleScene")
+        kept = {key: game.stored(key) for key in ("KEY_TRUE_ENDING", "KEY_BATTLE_REC", "KEY_ACH_MANAGER")}
+        game = win(self.start(about_to_win(11, **{key: value for key, value in kept.items() if value is not None})))
+        game.tap(CLOSE)
+        self.assertEqual(game.scene, "EndingScene")
+        game.wait(2)
+        self.assertEqual(story_pictures(game), ["Ending/ed2_1.png"])
+        game.tap(SKIP)
+        self.assert_unlocked(game, 11)
+        self.assertEqual(game.stored("KEY_TRUE_ENDING"), "1")
+
     def test_either_ending_can_be_skipped_for_the_stage_music(self):
         for boss in (DARK_LORD, LAST_DARK_LORD):
             with self.subTest(boss):

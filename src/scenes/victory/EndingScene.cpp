@@ -42,10 +42,10 @@ Action sunriseFrames(int first, int last) {
 
 }  // namespace
 
-Handle<Scene> EndingScene::scene() {
+Handle<Scene> EndingScene::scene(Ending ending) {
     const auto layer = std::make_shared<EndingScene>();
     story::addBackdrop(*layer);
-    if (owedEnding::isTrueEndingDue()) {
+    if (ending == Ending::lastDarkLord) {
         layer->setUpEndingB();
     } else {
         layer->setUpEndingA();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/widgets/CommonDialog.h"
+#include "battle/OwedEnding.h"
 #include "engine/scene/Scene.h"
 #include "scenes/story/StoryText.h"
 
@@ -10,8 +11,10 @@ namespace quorvane {
 /// news of the rare bosses. Ending B, the true one, follows the Last Dark Lord's and returns by itself.
 class EndingScene final : public engine::Layer {
 public:
-    /// Ending B while it is due, and otherwise ending A.
-    static engine::Handle<engine::Scene> scene();
+    /// Plays the ending that the kill earned, as `owedEnding` decided it: ending B for the Last Dark Lord's, ending A
+    /// for the Dark Lord's. The scene never decides again, so that what it plays and stores agrees with what the kill
+    /// unlocked.
+    static engine::Handle<engine::Scene> scene(Ending ending);
 
     void onEnter() override;
 

@@ -28,8 +28,8 @@ namespace {
 constexpr int kLevelAfterSecondKill = 3;
 constexpr float kFanfareSeconds = 12.15f;
 
-void pushEnding(int achievementId) {
-    Director::getInstance().pushScene(EndingScene::scene());
+void pushEnding(Ending ending, int achievementId) {
+    Director::getInstance().pushScene(EndingScene::scene(ending));
     AchManager::getInstance().unlockOnce(achievementId);
     AchManager::getInstance().saveData();
 }
@@ -115,12 +115,11 @@ void KillBossScene::leadOn() {
 void KillBossScene::playEnding(Ending ending) {
     switch (ending) {
         case Ending::darkLord:
-            pushEnding(achievement::kAllBosses);
+            pushEnding(ending, achievement::kAllBosses);
             tutorial::advanceTo(kTutorialFinished);
             break;
         case Ending::lastDarkLord:
-            // In this order: the scene chooses its ending by the flag, and stores it once it has come up.
-            pushEnding(achievement::kLastDarkLord);
+            pushEnding(ending, achievement::kLastDarkLord);
             Game::getInstance().trueEndingSeen = true;
             break;
         case Ending::none: break;
