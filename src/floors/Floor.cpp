@@ -7,6 +7,7 @@
 #include "app/StoreKeys.h"
 #include "engine/scene/Sprite.h"
 #include "floors/Depth.h"
+#include "floors/Tower.h"
 
 namespace quorvane {
 
@@ -19,7 +20,8 @@ void Floor::init(Node& battleNode, int number) {
     walls_.emplace(*rootNode, number);
     buildMenu(battleNode);
     bases_.emplace(battleNode, number, walls_->y());
-    damage_.emplace(effects, menuTab->getPositionY() + 50);
+    const float tabAbove = menuTab->getPositionY() - menuTab->height() / 2 + tower::kFloorHeight;
+    damage_.emplace(effects, menuTab->getPositionY() + 50, tabAbove);
 
     if (units() >= 1) panels_->showHired();
     panels_->showLevel(units());

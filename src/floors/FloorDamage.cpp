@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "app/AudioManager.h"
 #include "app/Game.h"
@@ -12,6 +13,7 @@
 #include "engine/base/Random.h"
 #include "engine/base/Saturate.h"
 #include "engine/scene/Sprite.h"
+#include "floors/FloorRules.h"
 #include "floors/Tower.h"
 
 namespace quorvane {
@@ -21,11 +23,11 @@ using namespace engine;
 namespace {
 
 constexpr int kExplosionCount = 5, kCaptionCount = 6;
-/// The cries start above the plate, which must stay readable: a cry is 60 points tall and the plate's top is level
-/// with the blasts.
-constexpr float kCaptionRise = 30;
-/// How far from the middle the cries stand, in steps: at most as far as leaves them clear of the buttons down the left.
-constexpr float kCaptionNearest = 100, kCaptionStep = 20;
+/// The buttons down the left of the screen reach this far in, the video offer furthest. The cries keep right of them.
+constexpr float kLeftButtonsReach = 128;
+/// Between two cries, and between a cry and the plate or the buttons. Above the plate there is room for two rows
+/// only if they nearly touch.
+constexpr Size kCaptionGap{12, 2};
 constexpr int kRuinsZ = -1, kPlateZ = 0, kExplosionZ = 501, kLowestCaptionZ = 10500;
 /// A finger that strays further up or down is scrolling.
 constexpr float kTapSlack = 20;
@@ -36,14 +38,15 @@ Handle<Sprite> createExplosion() {
     return Sprite::create(fmt::format("effects/Cannoneffects/explosion{:02}.png", rng::below(2) + 1));
 }
 
-FloorDamage::FloorDamage(Handle<Node> effects, float y) : effectsNode(std::move(effects)), y_(y) {}
+FloorDamage::FloorDamage(Handle<Node> effects, float y, float ceiling)
+    : effectsNode(std::move(effects)), y_(y), ceiling_(ceiling) {}
 
 void FloorDamage::show(bool withSound) {
     clear();
     addRuins();
     addExplosions(withSound);
-    addCaptions();
     damagePlate = effectsNode->add(Sprite::create("UI/bg_dameged.png"), {Game::SCREEN_CENTER.x, y_ - 60}, kPlateZ);
+    addCaptions();
 }
 
 void FloorDamage::clear() {
@@ -72,16 +75,27 @@ void FloorDamage::addExplosions(bool withSound) {
 void FloorDamage::addCaptions() {
     const Animation cry = Animation::numbered("UI/txt_dameged/txt_dameged_{:02}.png", 1, 9, 0.25f);
     const Action showOnce = sequence(fadeIn(0), animate(cry), fadeOut(0.5f));
+    const std::vector<Vec2> places = captionPlaces(Sprite::create(cry.frames.front())->getContentSize());
     for (int i = 0; i < kCaptionCount; ++i) {
-        const bool left = rng::below(2) == 1;
-        const float fromCenter = kCaptionNearest + kCaptionStep * static_cast<float>(rng::below(5));
-        const float y = y_ + kCaptionRise + 20 * rng::below(5);
-        const Vec2 position{Game::SCREEN_CENTER.x + (left ? -fromCenter : fromCenter), y};
+        const Vec2 position = places[static_cast<std::size_t>(i) % places.size()];
         const auto caption =
-            effectsNode->add(Sprite::create(cry.frames.front()), position, saturate<int>(kLowestCaptionZ - y));
+            effectsNode->add(Sprite::create(cry.frames.front()), position, saturate<int>(kLowestCaptionZ - position.y));
         caption->setOpacity(0);
         caption->run(repeatForever(sequence(delay(0.5f * i), showOnce)));
     }
+}
+
+std::vector<Vec2> FloorDamage::captionPlaces(Size cry) const {
+    // Cries come and go at their own pace, so that in time all of them show at once: each has a place of its own,
+    // between the plate and the tab above, from the buttons on the left to the screen's edge.
+    const float plateTop = damagePlate->getPositionY() + damagePlate->height() / 2;
+    const Rect room{{kLeftButtonsReach, plateTop}, {Game::SCREEN_SIZE.width - kLeftButtonsReach, ceiling_ - plateTop}};
+    std::vector<Vec2> places = floorRules::cryPlaces(room, cry, kCaptionGap);
+    // Where the room has more places than cries, chance picks which stand empty.
+    for (std::size_t i = places.size(); i > 1; --i) {
+        std::swap(places[i - 1], places[static_cast<std::size_t>(rng::below(static_cast<int>(i)))]);
+    }
+    return places;
 }
 
 void FloorDamage::press(Vec2 point, float offsetY) {

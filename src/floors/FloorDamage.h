@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/Fwd.h"
 
 namespace quorvane {
@@ -7,8 +9,8 @@ namespace quorvane {
 /// How a floor looks after a fireball: blasts, cries for help, and a plate to tap for the repair.
 class FloorDamage {
 public:
-    /// `y` is the height of the blasts.
-    FloorDamage(engine::Handle<engine::Node> effects, float y);
+    /// `y` is the height of the blasts, `ceiling` where the floor above has its tab, which the cries keep under.
+    FloorDamage(engine::Handle<engine::Node> effects, float y, float ceiling);
 
     void show(bool withSound);
     void clear();
@@ -31,10 +33,12 @@ private:
     void addRuins();
     void addExplosions(bool withSound);
     void addCaptions();
+    /// As many as there are cries, or all the room holds.
+    std::vector<engine::Vec2> captionPlaces(engine::Size cry) const;
 
     engine::Handle<engine::Node> effectsNode;
     engine::Handle<engine::Sprite> damagePlate;
-    float y_;
+    float y_, ceiling_;
     bool platePressed = false;
     engine::Vec2 pressPoint;
 };

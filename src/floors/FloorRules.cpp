@@ -55,4 +55,25 @@ Vec2 baseOffset(int index, bool tablet) {
     return {left ? -110 - outwards : 108 + outwards, -kRowPitch * row};
 }
 
+std::vector<Vec2> cryPlaces(const Rect& room, Size cry, Size gap) {
+    const auto fitting = [](float room, float each, float gap) {
+        return std::max(1, static_cast<int>((room - gap) / (each + gap)));
+    };
+    const int columns = fitting(room.size.width, cry.width, gap.width);
+    const int rows = fitting(room.size.height, cry.height, gap.height);
+    const auto pitch = [](float room, float each, int count) {
+        return each + (room - each * static_cast<float>(count)) / static_cast<float>(count + 1);
+    };
+    const Vec2 step{pitch(room.size.width, cry.width, columns), pitch(room.size.height, cry.height, rows)};
+    // The first middle stands a step in from the corner, less half a cry.
+    const Vec2 first = room.origin + step - cry.center();
+    std::vector<Vec2> places;
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            places.push_back(first + Vec2(step.x * static_cast<float>(column), step.y * static_cast<float>(row)));
+        }
+    }
+    return places;
+}
+
 }  // namespace quorvane::floorRules

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "app/Limits.h"
 #include "engine/base/Geometry.h"
@@ -34,5 +35,8 @@ std::int64_t attackPerSecond(int floor, int units, const ItemsBought& bought);
 std::int64_t repairCost(int floor, std::int64_t attack, std::int64_t coins);
 /// Where base `index` stands, from the middle of the road at the height of the top row.
 engine::Vec2 baseOffset(int index, bool tablet);
+/// The middles of as many places for a cry of that size as the room holds, rows of them from the bottom, with at
+/// least `gap` between two and from the room's edges; what is left over goes evenly between them. At least one.
+std::vector<engine::Vec2> cryPlaces(const engine::Rect& room, engine::Size cry, engine::Size gap);
 
 }  // namespace quorvane::floorRules

@@ -1,8 +1,12 @@
 """The header and the buttons around the field."""
+from itertools import combinations
+
 from play.driver import CLOSE, PHONE, TABLET, TALL_PHONE, PlayTest, edges, overlap, veteran
 
 SIGN, PLATE, SOUND = "UI/btn_cosino.png", "UI/bg_dameged.png", "UI/btn_sound_on.png"
 ARROW = (320, 142)  # where the arrow down to the altar stands on a phone, when it shows
+CRY = "UI/txt_dameged/"
+SIDE_BUTTONS = ("UI/btn_play_record", "UI/btn_screenshot", "UI/btn_sound_", "UI/Movie/btn_ad_movie", "UI/btn_open")
 
 
 class MainScene(PlayTest):
@@ -148,6 +152,27 @@ class MainScene(PlayTest):
         game.tap(*ARROW)
         game.wait(0.7)
         self.assertTrue(game.sees(CLOSE), "the tap went to the plate and opened the repair")
+
+    def test_a_damaged_floors_cries_keep_off_one_another_its_plate_and_the_buttons_at_the_sides(self):
+        damaged = {f"DATA_SAVE_USER_DISABLE_CATEGORY_[{floor}]": 1 for floor in (1, 3)}
+        for size, seed in ((PHONE, 1), (TALL_PHONE, 2), ("1200x1800", 3), (TABLET, 4)):
+            with self.subTest(size):
+                game = self.start(veteran(level=5, units=(5,) * 4, **damaged), size=size, seed=seed)
+                most = 0
+                # The field goes down under the buttons in small steps while the cries come and go.
+                for moment in range(48):
+                    pictures = game.do("look")["pictures"]
+                    cries = [picture for picture in pictures if picture["path"].startswith(CRY)]
+                    most = max(most, len(cries))
+                    for one, other in combinations(cries, 2):
+                        self.assertFalse(overlap(one, other), f"two cries at {one['y']} at moment {moment}")
+                    for thing in pictures:
+                        if thing["path"] == PLATE or thing["path"].startswith(SIDE_BUTTONS):
+                            met = [cry["x"] for cry in cries if overlap(cry, thing)]
+                            self.assertFalse(met, f"{thing['path']} at moment {moment}")
+                    game.do("wheel", 320, 600, 0.2)
+                    game.wait(0.25)
+                self.assertGreaterEqual(most, 8, "the cries of both floors showed together")
 
     def test_an_open_drawer_and_its_tab_stand_in_the_middle_of_every_frame(self):
         for size, width in ((PHONE, 640), (TABLET, 852)):

@@ -1,10 +1,11 @@
 """The battle record: its statistics, the bestiary and the achievements."""
 import os
+import tempfile
 from pathlib import Path
 
 from PIL import Image
 
-from play.driver import BUILD, CLOSE, DAY, HOUR, NOON, PlayTest, edges, overlap, veteran
+from play.driver import BUILD, CLOSE, DAY, HOUR, NOON, PHONE, TABLET, TALL_PHONE, PlayTest, edges, overlap, veteran
 
 ARTWORKS = Path(os.environ.get("QUORVANE_ASSETS", BUILD / "assets")) / "artworks"
 
@@ -53,6 +54,23 @@ def body(picture):
     return corner_x + left * scale_x, corner_y - bottom * scale_y, corner_x + right * scale_x, corner_y - top * scale_y
 
 
+def letter_lines(shot, height, left, right, bottom, top):
+    """The bottom and top, in points, of each run of white letters across that part of the screen, from the top."""
+    scale = shot.height / height
+    pixels = shot.convert("RGB").load()
+    columns = range(round(left * scale), round(right * scale))
+    rows = range(round((height - top) * scale) + 1, round((height - bottom) * scale) - 1)
+    inked = [any(min(pixels[x, y]) > 200 for x in columns) for y in rows]
+    runs, start = [], None
+    for y, ink in zip(rows, inked + [False]):
+        if ink and start is None:
+            start = y
+        elif not ink and start is not None:
+            runs.append((height - y / scale, height - start / scale))
+            start = None
+    return runs
+
+
 def scroll_to_the_end(game):
     for _ in range(2):
         game.drag(200, 350, 200, 950)
@@ -76,6 +94,22 @@ class Record(PlayTest):
         self.assertTrue(game.state["inputLocked"])
         game.wait(0.6)
         self.assertFalse(game.state["inputLocked"] or game.sees("UI/menu_base.png"))
+
+    def test_the_statistics_stand_as_far_from_the_headings_as_from_one_another(self):
+        for size in (PHONE, TALL_PHONE, "1200x1800", TABLET):
+            with self.subTest(size):
+                game = open_record(self.start(veteran(), size=size, settings={"tablet": size == TABLET}))
+                heading, divider = game.sees("menu_play_record_title"), game.sees("menu_play_record_mid-title")
+                shot = Path(self.enterContext(tempfile.TemporaryDirectory())) / "record.png"
+                game.shot(shot)
+                # What is seen: the letters of the captions, down the left half of the page.
+                inked = letter_lines(Image.open(shot), game.state["height"], edges(heading)[0] + 20, heading["x"],
+                                     edges(divider)[3], edges(heading)[1])
+                self.assertEqual(len(inked), 9)
+                gaps = sorted(upper[0] - lower[1] for upper, lower in zip(inked, inked[1:]))
+                usual = gaps[len(gaps) // 2]
+                self.assertAlmostEqual(edges(heading)[1] - inked[0][1], usual, delta=1.5)
+                self.assertAlmostEqual(inked[-1][0] - edges(divider)[3], usual, delta=1.5)
 
     def test_no_sliver_of_the_header_shows_beside_the_record_or_between_its_tabs(self):
         for tab in (None, "monster", "achievement"):

@@ -1,5 +1,5 @@
 """Spending coins: the shop's views, reached by taps on the floors and the summon panel."""
-from play.driver import CLOSE, PlayTest, veteran
+from play.driver import CLOSE, PlayTest, edges, veteran
 
 BUY, WAIT, ADD = "UI/btn_purchase.png", "UI/btn_waiting.png", "UI/btn_add.png"
 UPGRADE = "UI/btn_base_lv_up.png"
@@ -15,6 +15,13 @@ def press(game, *target):
 def open_drawer(game, index):
     """0 is the summon panel, 1 the first floor's job menu."""
     press(game, sorted(game.pictures("UI/btn_open.png"), key=lambda tab: tab["y"])[index])
+
+
+def price_gap(game):
+    """Between the price on the plate and its G."""
+    (currency,) = [text for text in game.texts() if text["text"] == "G"]
+    (price,) = [text for text in game.texts() if abs(text["y"] - currency["y"]) < 5 and text["x"] < currency["x"]]
+    return edges(currency)[0] - edges(price)[2]
 
 
 def is_open(game):
@@ -127,3 +134,24 @@ class SummonPanel(PlayTest):
 
         press(game, UPGRADE)
         self.assertTrue(game.sees(BUY) and game.reads("200,000"))
+
+
+class Prices(PlayTest):
+    def test_every_price_stands_as_far_from_its_g(self):
+        def floor_menu(tab):
+            return lambda game: (open_drawer(game, 1), press(game, tab))
+
+        def summon_panel(tab):
+            return lambda game: (open_drawer(game, 0), press(game, tab))
+
+        gaps = {}
+        for view, save, reach in (("hire", veteran(coins=10**6, units=(20,)), floor_menu(ADD)),
+                                  ("item", veteran(coins=10**6, units=(20,)), floor_menu("item_01_01.png")),
+                                  ("repair", veteran(coins=10**6, units=(20,), **DAMAGED),
+                                   lambda game: press(game, "bg_dameged.png")),
+                                  ("knight", veteran(coins=10**6), summon_panel(ADD)),
+                                  ("upgrade", veteran(coins=10**6), summon_panel(UPGRADE))):
+            game = self.start(save)
+            reach(game)
+            gaps[view] = round(price_gap(game))
+        self.assertEqual(len(set(gaps.values())), 1, gaps)

@@ -1,8 +1,10 @@
 """What follows a kill: the kill screen, sharing, the review prompt and the two endings. Also the ranking button."""
-from play.driver import CLOSE, DAY, HOUR, NOON, PHONE, TABLET, TALL_PHONE, PlayTest, overlap, veteran
+from play.driver import CLOSE, DAY, HOUR, NOON, PHONE, TABLET, TALL_PHONE, PlayTest, edges, overlap, veteran
 
 SHARE, SCREENSHOT = "UI/btn_share_win.png", "UI/btn_screenshot.png"
 BADGE, RECORD, SKIP = "UI/btn_screenshot_bonus.png", "UI/btn_play_record.png", "UI/btn_skip.png"
+BROAD_PHONE = "1200x1800"  # broader than a phone's frame and narrower than a tablet's
+COLUMN = ("UI/btn_play_record", "UI/btn_screenshot", "UI/btn_sound_", "UI/new.png")
 DARK_LORD, LAST_DARK_LORD = dict(level=10, boss=10), dict(level=20, boss=15)
 # The counters at the kill before this battle, which began a little over 101 hours ago.
 KILL_BEFORE = dict(TOTAL_CASUALTIES_IN_THIS_BATTLE=9000, OLD_TOTAL_CASUALTIES_IN_THIS_BATTLE=4000,
@@ -86,13 +88,23 @@ class Victory(PlayTest):
         self.assertIsNone(game.sees("UI/Review/"))
         self.assertEqual(game.state["dailyRewardState"], [2] + [0] * 9, "coming back is no new day")
 
-    def test_the_close_button_keeps_off_the_morale_badge_on_every_frame(self):
-        for size in (PHONE, TALL_PHONE, TABLET):
+    def test_the_panel_keeps_off_the_morale_badge_and_the_buttons_down_the_left_on_every_frame(self):
+        for size in (PHONE, TALL_PHONE, BROAD_PHONE, TABLET):
             with self.subTest(size):
                 game = self.start(about_to_win(), size=size, settings={"tablet": size == TABLET})
-                # The victory screen shows a still of the field, the header in it where it stood.
+                # The victory screen shows a still of the field from its corner, the header and the column in it
+                # where they stood.
+                game.wait_until(lambda: game.sees("kill_chance"))
                 badge = game.sees("UI/morale_")
-                self.assertFalse(overlap(win(game).sees(CLOSE), badge))
+                column = [part for part in game.pictures() if part["path"].startswith(COLUMN)]
+                self.assertGreaterEqual(len(column), 4, "the record, camera and sound buttons and the camera's sticker")
+                window = win(game).sees("UI/menu_popup_window_L.png")
+                self.assertFalse(overlap(game.sees(CLOSE), badge))
+                for part in column:
+                    left, bottom, right, top = edges(part)
+                    covered = (left >= edges(window)[0] and right <= edges(window)[2] and bottom >= edges(window)[1]
+                               and top <= edges(window)[3])
+                    self.assertTrue(covered or not overlap(window, part), part["path"])
 
     def test_sharing_a_victory_leaves_the_screen_and_pays(self):
         game = win(self.start(about_to_win()))

@@ -66,7 +66,6 @@ Page itemPage(int job, int item, bool owned) {
     Page page = pageOfGoods(fmt::format("UI/menu_item/item_{:02}_{:02}.png", job, item),
                             fmt::format("UI/menu_item/ttl_{:02}_{:02}.png", job, item));
     describe(page, "TEXT_ITEM_DESC", {job - 1, item - 1}, 2);
-    page.currencyShift = 0;
     if (owned) {
         page.button.clear();
     } else {

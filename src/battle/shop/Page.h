@@ -27,7 +27,6 @@ struct Page {
 
     std::string price;
     std::string currency;
-    float currencyShift = -10;
     /// The purchase button's picture, without the language and the ending; empty when nothing can be bought.
     std::string button = "UI/btn_purchase";
 };

@@ -14,6 +14,8 @@ namespace {
 
 constexpr Color kAffordable{253, 209, 78}, kTooDear{237, 30, 25};
 constexpr float kRowPitch = 30;
+/// The G draws in this far towards its price, on every page alike.
+constexpr float kCurrencyTuck = 10;
 /// The first rows stand beside the picture, the others under it.
 constexpr int kRowsBesidePicture = 2;
 
@@ -94,7 +96,7 @@ void ShopWindow::displayPrice(const shop::Page& page) {
     pricePlate_->setVisible(!page.price.empty());
     priceLabel->setString(page.price);
     currencyLabel->setString(page.currency);
-    currencyLabel->setPositionX(priceLabel->width() / 2 + currencyLabel->width() / 2 + page.currencyShift);
+    currencyLabel->setPositionX(priceLabel->width() / 2 + currencyLabel->width() / 2 - kCurrencyTuck);
 
     purchaseButton->setVisible(!page.button.empty());
     if (page.button.empty()) return;

@@ -1,5 +1,7 @@
 #include "scenes/hud/SideButtons.h"
 
+#include <algorithm>
+
 #include "app/Game.h"
 #include "app/widgets/DialogParts.h"
 #include "engine/action/Actions.h"
@@ -89,6 +91,16 @@ Rect SideButtons::soundButtonBox() const {
 
 float SideButtons::columnRight() const {
     return recordButton->getBoundingBox().right();
+}
+
+Rect SideButtons::columnBox() const {
+    const Rect top = recordButton->getBoundingBox(), bottom = soundButton->getBoundingBox();
+    // The stickers pulse between four fifths and their full size.
+    float right = top.right();
+    if (shareBadge->isVisible()) right = std::max(right, shareBadge->getPositionX() + shareBadge->width());
+    if (newAchBadge->isVisible())
+        right = std::max(right, top.left() + newAchBadge->getPositionX() + newAchBadge->width());
+    return {{top.left(), bottom.bottom()}, {right - top.left(), top.top() - bottom.bottom()}};
 }
 
 bool SideButtons::isWarningShown() const {

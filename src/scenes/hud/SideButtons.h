@@ -22,6 +22,8 @@ public:
     engine::Rect soundButtonBox() const;
     /// The right edge of the column down the screen's left edge.
     float columnRight() const;
+    /// The whole column, with the stickers that show on it at their largest.
+    engine::Rect columnBox() const;
     bool isWarningShown() const;
     /// The warning's two lines blink in turn.
     void showWarning(bool on);

@@ -148,7 +148,7 @@ void TitleScene::onEnter() {
 }
 
 void TitleScene::pushKillScreen(Handle<Picture> field) {
-    Director::getInstance().pushScene(KillBossScene::scene(field, header->bounds().bottom()));
+    Director::getInstance().pushScene(KillBossScene::scene(field, header->bounds().bottom(), buttons->columnBox()));
 }
 
 void TitleScene::showLoadingScreen() {

@@ -36,10 +36,10 @@ void pushEnding(Ending ending, int achievementId) {
 
 }  // namespace
 
-Handle<Scene> KillBossScene::scene(const Handle<Picture>& field, float ceiling) {
+Handle<Scene> KillBossScene::scene(const Handle<Picture>& field, float ceiling, const Rect& column) {
     const auto layer = std::make_shared<KillBossScene>();
     layer->init();
-    layer->loadSp(field, ceiling);
+    layer->loadSp(field, ceiling, column);
     return Scene::create("KillBossScene", layer);
 }
 

@@ -11,11 +11,13 @@ namespace quorvane {
 /// or an ending.
 class KillBossScene final : public engine::Layer {
 public:
-    /// `ceiling` is the bottom of the header in the picture of the field, which the panel stays under.
-    static engine::Handle<engine::Scene> scene(const engine::Handle<engine::Picture>& field, float ceiling);
+    /// `ceiling` is the bottom of the header in the picture of the field, which the panel stays under, and `column`
+    /// the box of the buttons down its left edge, which the panel leaves whole.
+    static engine::Handle<engine::Scene> scene(const engine::Handle<engine::Picture>& field, float ceiling,
+                                               const engine::Rect& column);
 
     /// Builds the screen over that picture.
-    void loadSp(const engine::Handle<engine::Picture>& field, float ceiling);
+    void loadSp(const engine::Handle<engine::Picture>& field, float ceiling, const engine::Rect& column);
 
     void onEnter() override;
     void update(float dt) override;
@@ -34,7 +36,7 @@ public:
 private:
     void init();
     void initDesc();
-    void initScene(float ceiling);
+    void initScene(float ceiling, const engine::Rect& column);
     void addHeading(engine::Node& window);
     void addButtons(engine::Node& window);
     void addRows(engine::Node& window);

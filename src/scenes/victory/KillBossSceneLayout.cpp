@@ -19,19 +19,21 @@ constexpr Size kRowBox{420, 26};
 constexpr float kPanelRise = 50;
 /// What the close button leaves between itself and the header, whose morale badge hangs down to the header's bottom.
 constexpr float kHeaderClearance = 6;
+/// What the window leaves between its top and the buttons down the left, where it would cut them otherwise.
+constexpr float kColumnClearance = 10;
 
 }  // namespace
 
-void KillBossScene::loadSp(const Handle<Picture>& field, float ceiling) {
+void KillBossScene::loadSp(const Handle<Picture>& field, float ceiling, const Rect& column) {
     screenshot = Sprite::create(field);
-    initScene(ceiling);
+    initScene(ceiling, column);
 }
 
 void KillBossScene::initDesc() {
     summary_ = BattleSummary::measure();
 }
 
-void KillBossScene::initScene(float ceiling) {
+void KillBossScene::initScene(float ceiling, const Rect& column) {
     initDesc();
     // From the corner that it was taken from, so that the field does not jump.
     add(screenshot)->setAnchorPoint(anchors::bottomLeft);
@@ -43,9 +45,14 @@ void KillBossScene::initScene(float ceiling) {
     addButtons(*window);
     addRows(*window);
     // The close button on the window's corner is the panel's highest point.
-    const float reach = window->getPositionY() + window->height() / 2 + closeButton_->height() / 2;
-    panel->setPosition(
-        {Game::SCREEN_CENTER.x, std::min(Game::SCREEN_CENTER.y + kPanelRise, ceiling - kHeaderClearance - reach)});
+    const float windowTop = window->getPositionY() + window->height() / 2;
+    const float reach = windowTop + closeButton_->height() / 2;
+    float y = std::min(Game::SCREEN_CENTER.y + kPanelRise, ceiling - kHeaderClearance - reach);
+    // Half a button under the window's edge would look like a fault of the still: the window goes under them all.
+    const Rect windowBox{Vec2(Game::SCREEN_CENTER.x, y) + window->getPosition() - window->getContentSize().center(),
+                         window->getContentSize()};
+    if (!windowBox.intersection(column).empty()) y = std::min(y, column.bottom() - kColumnClearance - windowTop);
+    panel->setPosition({Game::SCREEN_CENTER.x, y});
 
     dialog::popUp(*panel);
 }

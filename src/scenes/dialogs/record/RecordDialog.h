@@ -99,6 +99,8 @@ private:
     void refreshShareButton();
     void countOpening();
 
+    /// Between the heading's bottom and the divider's top, in the frame.
+    void addStatistics(const engine::Node& frame, float top, float bottom);
     void addPortraits(engine::Node& frame);
     static void refreshPortrait(Portrait& portrait, const BattleRec& record);
 

@@ -10,6 +10,7 @@
 #include "battle/BattleRules.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Saturate.h"
+#include "engine/text/Fonts.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Menu.h"
 #include "scenes/dialogs/record/RecordDialog.h"
@@ -21,10 +22,7 @@ using namespace engine;
 
 namespace {
 
-/// A row is higher than the font's own line, so that a descender keeps clear of the row below.
-constexpr float kRowFontSize = 22, kRowPitch = 28;
-/// From the frame's middle down to the first row, high enough that the last keeps clear of the heading below.
-constexpr float kFirstRowDrop = 76;
+constexpr float kRowFontSize = 22;
 constexpr float kPortraitFontSize = 16;
 /// Of the heading between the statistics and the portraits, in the frame.
 constexpr float kDividerY = 522;
@@ -57,8 +55,10 @@ auto readStatistics() {
     });
 }
 
-void addTrim(Node& frame, const std::string& picture, float y, Vec2 anchor) {
-    frame.add(Sprite::create(picture), {0, y}, 1)->setAnchorPoint(anchor);
+Handle<Sprite> addTrim(Node& frame, const std::string& picture, float y, Vec2 anchor) {
+    auto trim = frame.add(Sprite::create(picture), {0, y}, 1);
+    trim->setAnchorPoint(anchor);
+    return trim;
 }
 
 Handle<Label> addPortraitCaption(Node& button, float y) {
@@ -77,17 +77,31 @@ void RecordDialog::setRecordContent() {
 void RecordDialog::initRecordPage() {
     setRecordContent();
     const auto frame = addPage(kRecordTab);
-    addTrim(*frame, localised("UI/Record/menu_play_record_title.png"), frame->height(), anchors::topLeft);
+    const auto heading =
+        addTrim(*frame, localised("UI/Record/menu_play_record_title.png"), frame->height(), anchors::topLeft);
     addTrim(*frame, "UI/Record/menu_play_record_footer.png", 0, anchors::bottomLeft);
-    addTrim(*frame, localised("UI/Record/menu_play_record_mid-title.png"), kDividerY, anchors::left);
-
-    float y = frame->height() / 2 - kFirstRowDrop;
-    for (Statistic& row : statistics_) {
-        row.label = addRow(*pages_[kRecordTab], y, row.caption, kRowFontSize, kRowFontSize - 2, kRowPitch);
-        y -= kRowPitch;
-    }
+    const auto divider =
+        addTrim(*frame, localised("UI/Record/menu_play_record_mid-title.png"), kDividerY, anchors::left);
+    addStatistics(*frame, frame->height() - heading->height(), kDividerY + divider->height() / 2);
     addPortraits(*frame);
     updateRecordData();
+}
+
+void RecordDialog::addStatistics(const Node& frame, float top, float bottom) {
+    const Font& font = Fonts::getInstance().get(Game::getInstance().statFont, kRowFontSize);
+    // The letters of a line stand from as far under its top as the baseline stands over its bottom, down to the
+    // baseline. The room that they leave goes evenly above, between and below the rows, so that the first and the
+    // last stand as far from the headings as the rows from one another.
+    const float leading = font.lineHeight() - font.ascent(), letters = font.ascent() - leading;
+    const float gap = (top - bottom - letters * kStatisticCount) / (kStatisticCount + 1);
+    const float pitch = letters + gap;
+    // The line hangs from the top of its box, which is a pitch high and placed by its middle; the page's origin is
+    // the frame's middle.
+    float y = top - gap + leading - pitch / 2 - frame.height() / 2;
+    for (Statistic& row : statistics_) {
+        row.label = addRow(*pages_[kRecordTab], y, row.caption, kRowFontSize, kRowFontSize - 2, pitch);
+        y -= pitch;
+    }
 }
 
 void RecordDialog::addPortraits(Node& frame) {
