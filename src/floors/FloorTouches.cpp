@@ -13,8 +13,9 @@ void Floor::setEnableMenu(bool close) {
 }
 
 void Floor::enableMenuFinishCallback() {
+    // A drag let go too soon slides the menu back shut, and the finger must stay on the tab for another try.
     int& hintStep = Game::getInstance().tutorialHintStep;
-    if (isTutorialFloor() && hintStep == tutorial::kPointingAtTab) ++hintStep;
+    if (isTutorialFloor() && hintStep == tutorial::kPointingAtTab && drawer_->isOpen()) ++hintStep;
     touchEnabled = true;
 }
 

@@ -185,6 +185,10 @@ TEST_F(FloorTest, TheTutorialHoldsTheFirstMenuOpenAndItsButtonLive) {
     game.tutorialStatus = tutorial::kFirstHire;
     game.tutorialHintStep = 2;
     build(1);
+    // Let go short of halfway and off the tab's band: the menu slides back shut, and the hint stays on the tab.
+    touch(tab(), {{-220, 100}});
+    EXPECT_FALSE(isOpen());
+    EXPECT_EQ(game.tutorialHintStep, 2);
     touch(tab());
     EXPECT_EQ(game.tutorialHintStep, 3);
     touch(tab());
