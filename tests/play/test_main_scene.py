@@ -133,6 +133,32 @@ class MainScene(PlayTest):
                     game.wait(0.5)
                 self.assertGreater(seen, 1, "the sign came back when the hit points had passed")
 
+    def test_the_casino_sign_leaves_once_as_the_field_scrolls_up_to_the_bosss_hit_points(self):
+        # Swept down from the top in tenths of a wheel notch, the sign goes before it meets the hit points under the
+        # header, and does not come back cut beside them. A boss at its last hit point shows the kill-chance banner.
+        saves = {"kill_chance_frame": veteran(units=(200,), **{"MY_BOSS_HP_BY_LEVEL_[2]": 10}),
+                 "monster_hp_frame": veteran(level=6, units=(200,) * 5)}
+        for size in (PHONE, TALL_PHONE, TABLET):
+            for frame, save in saves.items():
+                with self.subTest(size=size, frame=frame):
+                    game = self.start(save, size=size)
+                    game.tap("back_top.png")
+                    game.wait(2)
+                    self.assertTrue(game.sees(frame))
+                    middle = game.state["width"] / 2, game.state["height"] / 2
+                    shown = []
+                    for _ in range(60):  # well past the header, and to the foot of the shorter field
+                        look = game.do("look")["pictures"]
+                        if sign := next((picture for picture in look if picture["path"] == SIGN), None):
+                            over = [hit_points for hit_points in look
+                                    if frame in hit_points["path"] and hit_points["order"] > sign["order"]]
+                            self.assertFalse(any(overlap(sign, hit_points) for hit_points in over), len(shown))
+                        shown.append(bool(sign))
+                        game.do("wheel", *middle, -0.1)
+                        game.wait(0.5)
+                    self.assertTrue(shown[0])
+                    self.assertNotIn(True, shown[shown.index(False):], "the sign came back")
+
     def test_the_buttons_at_the_bottom_make_way_for_a_damaged_floors_plate(self):
         game = self.start(veteran(level=10, units=(200,) * 9, **{"DATA_SAVE_USER_DISABLE_CATEGORY_[1]": 1}))
         for step in range(6):

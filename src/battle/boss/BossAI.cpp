@@ -28,8 +28,6 @@ namespace {
 
 constexpr float kFrameSeconds = 0.25f;
 constexpr Vec2 kWalkInFrom{0, 1000};
-/// The furthest that a stroll leads, on each axis.
-constexpr int kStrollRange = 60;
 constexpr int kFirstLevelWithAdBreak = 3;
 
 int chooseType(int level) {

@@ -22,6 +22,9 @@ public:
         std::int64_t healed = 0, taken = 0, coins = 0;
     };
 
+    /// The furthest that a stroll leads from the boss's place, on each axis; its hit-point frame goes along.
+    static constexpr int kStrollRange = 60;
+
     // Requests that their reader clears.
 
     /// A fireball has landed.

@@ -35,6 +35,10 @@ void BossHpDisplay::show(std::int64_t hp, std::int64_t maxHp, bool visible) {
     hpFrame->showKillChance(hp <= 0);
 }
 
+Rect BossHpDisplay::frameArea() const {
+    return hpFrame ? hpFrame->getBoundingBox() : Rect();
+}
+
 void BossHpDisplay::floatHealing(std::int64_t amount) {
     addFloatingNumber(floatingNumber::healing(amount))->run(floatingNumber::driftAndFade(kSink));
 }

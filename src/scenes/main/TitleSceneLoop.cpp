@@ -184,7 +184,7 @@ void TitleScene::tutorialProcess() {
     tutorialStatusCopy = game.tutorialStatus;
     buttons->buttonMenu->setVisible(isTutorialFinished());
     gameNode->casinoButton->setVisible(isTutorialFinished() && game.casinoCooldown <= 0 &&
-                                       !gameNode->isCasinoButtonUnderHpFrame());
+                                       !gameNode->isCasinoButtonUnderHpFrame(hpDisplay->frameArea()));
     tutorialDriver_->update(tutorialStatusCopy);
 }
 
