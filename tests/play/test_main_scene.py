@@ -1,5 +1,6 @@
 """The header and the buttons around the field."""
 from play.driver import CLOSE, PHONE, TABLET, TALL_PHONE, PlayTest, edges, overlap, veteran
+from play.test_floating_numbers import WARNING, await_warning, under_fire
 
 SIGN, PLATE, SOUND = "UI/btn_cosino.png", "UI/bg_dameged.png", "UI/btn_sound_on.png"
 ARROW = (320, 142)  # where the arrow down to the altar stands on a phone, when it shows
@@ -158,6 +159,25 @@ class MainScene(PlayTest):
                         game.wait(0.5)
                     self.assertTrue(shown[0])
                     self.assertNotIn(True, shown[shown.index(False):], "the sign came back")
+
+    def test_the_fireball_warning_at_the_fields_top_covers_neither_hit_points_nor_sign_nor_text(self):
+        for size in (PHONE, TALL_PHONE, "1200x1800", TABLET):
+            with self.subTest(size):
+                game = self.start(under_fire(), size=size)
+                await_warning(game)
+                game.do("wheel", game.state["width"] / 2, game.state["height"] / 2, 30)
+                game.wait(1)
+                for moment in range(4):  # the fireball lands soon after
+                    look = game.do("look")
+                    plates = [plate for plate in look["pictures"] if WARNING in plate["path"]]
+                    self.assertTrue(plates, moment)
+                    under = [thing for thing in look["pictures"] + look["texts"] if "text" in thing or any(
+                        part in thing["path"] for part in ("hp_frame", "kill_chance", SIGN))]
+                    met = {thing.get("path", thing.get("text")) for plate in plates for thing in under
+                           if thing["order"] < plate["order"] and overlap(plate, thing)}
+                    self.assertEqual(met, set(), moment)
+                    self.assertTrue(game.reads("HP:"), "the hit points are in view")
+                    game.wait(0.2)
 
     def test_the_buttons_at_the_bottom_make_way_for_a_damaged_floors_plate(self):
         game = self.start(veteran(level=10, units=(200,) * 9, **{"DATA_SAVE_USER_DISABLE_CATEGORY_[1]": 1}))

@@ -109,6 +109,10 @@ void BossAI::placeHpFrame() {
     hpFrame->setPosition({bossSprite->width() * scale / 2, std::min(overHead, (underHeader - pictureBottom) / scale)});
 }
 
+void BossAI::showHpFrame(bool shown) {
+    hpFrame->setVisible(shown);
+}
+
 Rect BossAI::hpFrameArea() const {
     for (const Node* node = hpFrame.get(); node; node = node->getParent())
         if (!node->isVisible()) return {};

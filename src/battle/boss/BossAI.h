@@ -45,6 +45,8 @@ public:
     void update(float dt);
     /// Keeps the hit-point frame in view of a field that is scrolled this far down from its top.
     void lowerHpFrameLimit(float drop) { hpFrameLimitDrop_ = drop; }
+    /// Hidden, it takes its floating numbers with it.
+    void showHpFrame(bool shown);
     /// Where the hit-point frame, with its bar or the kill-chance banner, is on the screen; empty while it is hidden.
     engine::Rect hpFrameArea() const;
     void playIdleAnimation();

@@ -53,6 +53,8 @@ public:
     /// frame, and from the moment it reaches up to the foot of `pinnedFrame`, the copy that waits under the header:
     /// from there on it would only pass under the header's parts, and show cut beside them.
     bool isCasinoButtonUnderHpFrame(const engine::Rect& pinnedFrame) const;
+    /// Whether the sign, upright, meets what hangs over the field there.
+    bool isCasinoButtonUnder(const engine::Rect& screenBox) const;
 
     bool onTouchBegan(const engine::Touch& touch);
     void onTouchMoved(const engine::Touch& touch);
@@ -63,6 +65,7 @@ private:
     enum class AutoScroll { none, upTheField, downTheField };
 
     void addCasinoButton();
+    engine::Rect casinoSignBox() const;
     void addWarningEffect();
     void createScrollView();
     void addPlinth();

@@ -1,5 +1,7 @@
 #include "scenes/hud/SideButtons.h"
 
+#include <algorithm>
+
 #include "app/Game.h"
 #include "app/widgets/DialogParts.h"
 #include "engine/action/Actions.h"
@@ -89,6 +91,14 @@ Rect SideButtons::soundButtonBox() const {
 
 float SideButtons::columnRight() const {
     return recordButton->getBoundingBox().right();
+}
+
+Rect SideButtons::warningArea() const {
+    if (!isWarningShown()) return {};
+    const Rect first = warningButton1->getBoundingBox(), second = warningButton2->getBoundingBox();
+    const Vec2 corner{std::min(first.left(), second.left()), std::min(first.bottom(), second.bottom())};
+    return {corner,
+            {std::max(first.right(), second.right()) - corner.x, std::max(first.top(), second.top()) - corner.y}};
 }
 
 bool SideButtons::isWarningShown() const {

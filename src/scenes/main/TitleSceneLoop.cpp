@@ -164,9 +164,12 @@ void TitleScene::bossHpProress() {
         if (change.taken > 0 && boss().nowBossHp() > 0) hpDisplay->floatDamage(change.taken);
     }
 
-    // Until the header's frame takes over, the boss's own stays under the header.
+    // Until the header's frame takes over, the boss's own stays under the header. The fireball warning hangs over the
+    // top of the field, where the boss's own may be; the header's then stands in, in the lane that the warning leaves.
+    const bool headerFrame = isScrolledAwayFromTop() || buttons->isWarningShown();
     boss().lowerHpFrameLimit(isScrolledAwayFromTop() ? 0 : gameNode->GetOffsetY() - gameNode->GetMinOffsetY());
-    hpDisplay->show(boss().nowBossHp(), boss().nowBossMaxHp(), isScrolledAwayFromTop() && !isFieldCovered());
+    boss().showHpFrame(!buttons->isWarningShown());
+    hpDisplay->show(boss().nowBossHp(), boss().nowBossMaxHp(), headerFrame && !isFieldCovered());
 }
 
 void TitleScene::answerBossRequests() {
@@ -184,7 +187,8 @@ void TitleScene::tutorialProcess() {
     tutorialStatusCopy = game.tutorialStatus;
     buttons->buttonMenu->setVisible(isTutorialFinished());
     gameNode->casinoButton->setVisible(isTutorialFinished() && game.casinoCooldown <= 0 &&
-                                       !gameNode->isCasinoButtonUnderHpFrame(hpDisplay->frameArea()));
+                                       !gameNode->isCasinoButtonUnderHpFrame(hpDisplay->frameArea()) &&
+                                       !gameNode->isCasinoButtonUnder(buttons->warningArea()));
     tutorialDriver_->update(tutorialStatusCopy);
 }
 
