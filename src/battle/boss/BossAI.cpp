@@ -113,6 +113,10 @@ void BossAI::showHpFrame(bool shown) {
     hpFrame->setVisible(shown);
 }
 
+void BossAI::hideNumbersMeeting(const Rect& screenBox) {
+    hpFrame->hideNumbersMeeting(screenBox);
+}
+
 Rect BossAI::hpFrameArea() const {
     for (const Node* node = hpFrame.get(); node; node = node->getParent())
         if (!node->isVisible()) return {};

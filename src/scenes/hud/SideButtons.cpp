@@ -1,7 +1,5 @@
 #include "scenes/hud/SideButtons.h"
 
-#include <algorithm>
-
 #include "app/Game.h"
 #include "app/widgets/DialogParts.h"
 #include "engine/action/Actions.h"
@@ -95,10 +93,7 @@ float SideButtons::columnRight() const {
 
 Rect SideButtons::warningArea() const {
     if (!isWarningShown()) return {};
-    const Rect first = warningButton1->getBoundingBox(), second = warningButton2->getBoundingBox();
-    const Vec2 corner{std::min(first.left(), second.left()), std::min(first.bottom(), second.bottom())};
-    return {corner,
-            {std::max(first.right(), second.right()) - corner.x, std::max(first.top(), second.top()) - corner.y}};
+    return warningButton1->getBoundingBox().merged(warningButton2->getBoundingBox());
 }
 
 bool SideButtons::isWarningShown() const {

@@ -30,6 +30,8 @@ namespace {
 constexpr float kShakeReach = 30;
 /// How far the field must be from either end for the button that leads there to appear.
 constexpr float kFarFromBottom = 500, kFarFromTop = 300;
+/// Between a pay-out and the buttons down the left.
+constexpr float kPayOutClearance = 8;
 
 void countDown(float& cooldown, std::string_view key, float dt) {
     if (cooldown > 0) DataManager::getInstance().saveData(key, cooldown -= dt);
@@ -153,7 +155,7 @@ void TitleScene::refreshScrollButtons() {
 
 void TitleScene::bossHpProress() {
     const BossAI::Change change = boss().takeBarAndCoinChanges();
-    if (change.coins > 0) header->celebrate(change.coins);
+    if (change.coins > 0) header->celebrate(change.coins, payOutReach());
 
     // The boss's own frame is in view from here on, and shows these itself.
     const float bossInView =
@@ -170,6 +172,18 @@ void TitleScene::bossHpProress() {
     boss().lowerHpFrameLimit(isScrolledAwayFromTop() ? 0 : gameNode->GetOffsetY() - gameNode->GetMinOffsetY());
     boss().showHpFrame(!buttons->isWarningShown());
     hpDisplay->show(boss().nowBossHp(), boss().nowBossMaxHp(), headerFrame && !isFieldCovered());
+
+    // A pay-out is read first: the hit points' numbers drifting into it wait unseen until they are clear of it.
+    const Rect payOuts = header->payOutArea();
+    boss().hideNumbersMeeting(payOuts);
+    hpDisplay->hideNumbersMeeting(payOuts);
+}
+
+float TitleScene::payOutReach() const {
+    // The lane under the band is the pay-out's while no hit points hang in it, as far as the buttons down the left.
+    const Rect lane = header->payOutLane();
+    const bool pinned = hpDisplay->isShown(), bossOwn = !lane.intersection(boss().hpFrameArea()).empty();
+    return pinned || bossOwn ? Game::SCREEN_SIZE.width : buttons->columnRight() + kPayOutClearance;
 }
 
 void TitleScene::answerBossRequests() {
