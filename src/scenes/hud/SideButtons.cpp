@@ -91,11 +91,6 @@ float SideButtons::columnRight() const {
     return recordButton->getBoundingBox().right();
 }
 
-Rect SideButtons::warningArea() const {
-    if (!isWarningShown()) return {};
-    return warningButton1->getBoundingBox().merged(warningButton2->getBoundingBox());
-}
-
 bool SideButtons::isWarningShown() const {
     return warningButton1->isVisible();
 }
@@ -111,6 +106,11 @@ void SideButtons::showWarning(bool on) {
     const Action light = sequence(fadeIn(0.5f), delay(0.5f)), dark = sequence(fadeOut(0.5f), delay(0.5f));
     warningButton1->run(repeatForever(sequence(light, dark)));
     warningButton2->run(repeatForever(sequence(dark, light)));
+}
+
+Rect SideButtons::warningArea() const {
+    if (!isWarningShown()) return {};
+    return warningButton1->getBoundingBox().merged(warningButton2->getBoundingBox());
 }
 
 }  // namespace quorvane
