@@ -1,6 +1,6 @@
 """The numbers that float over a hit, a heal or a pay-out: each tells what the figure beside it changes by, in the
 units that the figure shows. Hit points and coins are stored in tenths and shown divided by ten."""
-from play.driver import Game, PlayTest, overlap, veteran
+from play.driver import PHONE, TALL_PHONE, Game, PlayTest, overlap, veteran
 from play.test_battle import FIREBALL
 from play.test_crystals import SUMMON, open_dialog
 from play.test_victory import SCREENSHOT, share
@@ -155,12 +155,25 @@ class FloatingNumbers(PlayTest):
                      (under_fire(), [await_warning, share_the_screen], 2, {"coins"}),
                  "the casino's pay-out among the boss's numbers":
                      (under_fire(8, CASINO_SPECIAL_SUMMON_COURT=1), [Game.summon], 5, {"coins", "healed"})}
-        for name, (save, steps, seconds, kinds) in cases.items():
-            with self.subTest(name):
-                game = self.start(save)
+        frames = [(name, PHONE) for name in cases] + [("the casino's pay-out among the boss's numbers", TALL_PHONE)]
+        for name, size in frames:
+            save, steps, seconds, kinds = cases[name]
+            with self.subTest(name, size=size):
+                game = self.start(save, size=size)
                 for step in steps:
                     step(game)
                 met, seen = meetings(game, seconds)
                 self.assertEqual(met, set())
                 self.assertLessEqual(kinds, {KINDS[path] for path in seen if path in KINDS}, "the numbers showed")
                 self.assertEqual(any(WARNING in path for path in seen), await_warning in steps)
+
+    def test_a_pay_out_of_ten_digits_is_set_as_large_as_a_short_one(self):
+        heights = {}
+        for length, save in (("short", still_tower()), ("long", under_fire(8, CASINO_SPECIAL_SUMMON_COURT=1))):
+            game = self.start(save)
+            game.summon()
+            pay_out = game.wait_until(lambda: game.sees("num_text_orange_light"), 10, step=0.05)
+            (value,) = [value for kind, value in numbers(game) if kind == "coins"]
+            self.assertIn(len(str(value)), {"short": range(1, 5), "long": [10]}[length])
+            heights[length] = pay_out["h"]
+        self.assertEqual(heights["long"], heights["short"])

@@ -2,6 +2,7 @@
 from itertools import combinations
 
 from play.driver import CLOSE, PHONE, TABLET, TALL_PHONE, PlayTest, edges, overlap, veteran
+from play.test_floating_numbers import WARNING, await_warning, under_fire
 
 SIGN, PLATE, SOUND = "UI/btn_cosino.png", "UI/bg_dameged.png", "UI/btn_sound_on.png"
 ARROW = (320, 142)  # where the arrow down to the altar stands on a phone, when it shows
@@ -136,6 +137,51 @@ class MainScene(PlayTest):
                     game.drag(150, 400, 150, 460, 1)
                     game.wait(0.5)
                 self.assertGreater(seen, 1, "the sign came back when the hit points had passed")
+
+    def test_the_casino_sign_leaves_once_as_the_field_scrolls_up_to_the_bosss_hit_points(self):
+        # Swept down from the top in tenths of a wheel notch, the sign goes before it meets the hit points under the
+        # header, and does not come back cut beside them. A boss at its last hit point shows the kill-chance banner.
+        saves = {"kill_chance_frame": veteran(units=(200,), **{"MY_BOSS_HP_BY_LEVEL_[2]": 10}),
+                 "monster_hp_frame": veteran(level=6, units=(200,) * 5)}
+        for size in (PHONE, TALL_PHONE, TABLET):
+            for frame, save in saves.items():
+                with self.subTest(size=size, frame=frame):
+                    game = self.start(save, size=size)
+                    game.tap("back_top.png")
+                    game.wait(2)
+                    self.assertTrue(game.sees(frame))
+                    middle = game.state["width"] / 2, game.state["height"] / 2
+                    shown = []
+                    for _ in range(60):  # well past the header, and to the foot of the shorter field
+                        look = game.do("look")["pictures"]
+                        if sign := next((picture for picture in look if picture["path"] == SIGN), None):
+                            over = [hit_points for hit_points in look
+                                    if frame in hit_points["path"] and hit_points["order"] > sign["order"]]
+                            self.assertFalse(any(overlap(sign, hit_points) for hit_points in over), len(shown))
+                        shown.append(bool(sign))
+                        game.do("wheel", *middle, -0.1)
+                        game.wait(0.5)
+                    self.assertTrue(shown[0])
+                    self.assertNotIn(True, shown[shown.index(False):], "the sign came back")
+
+    def test_the_fireball_warning_at_the_fields_top_covers_neither_hit_points_nor_sign_nor_text(self):
+        for size in (PHONE, TALL_PHONE, "1200x1800", TABLET):
+            with self.subTest(size):
+                game = self.start(under_fire(), size=size)
+                await_warning(game)
+                game.do("wheel", game.state["width"] / 2, game.state["height"] / 2, 30)
+                game.wait(1)
+                for moment in range(4):  # the fireball lands soon after
+                    look = game.do("look")
+                    plates = [plate for plate in look["pictures"] if WARNING in plate["path"]]
+                    self.assertTrue(plates, moment)
+                    under = [thing for thing in look["pictures"] + look["texts"] if "text" in thing or any(
+                        part in thing["path"] for part in ("hp_frame", "kill_chance", SIGN))]
+                    met = {thing.get("path", thing.get("text")) for plate in plates for thing in under
+                           if thing["order"] < plate["order"] and overlap(plate, thing)}
+                    self.assertEqual(met, set(), moment)
+                    self.assertTrue(game.reads("HP:"), "the hit points are in view")
+                    game.wait(0.2)
 
     def test_the_buttons_at_the_bottom_make_way_for_a_damaged_floors_plate(self):
         game = self.start(veteran(level=10, units=(200,) * 9, **{"DATA_SAVE_USER_DISABLE_CATEGORY_[1]": 1}))

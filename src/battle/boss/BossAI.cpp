@@ -28,8 +28,6 @@ namespace {
 
 constexpr float kFrameSeconds = 0.25f;
 constexpr Vec2 kWalkInFrom{0, 1000};
-/// The furthest that a stroll leads, on each axis.
-constexpr int kStrollRange = 60;
 constexpr int kFirstLevelWithAdBreak = 3;
 
 int chooseType(int level) {
@@ -109,6 +107,14 @@ void BossAI::placeHpFrame() {
     const float fieldTop = tower::fieldHeight(Game::getInstance().enabledFloors) - hpFrameLimitDrop_;
     const float underHeader = fieldTop - Game::SCREEN_SAFE_BOTTOM - hpFrame->height() / 2;
     hpFrame->setPosition({bossSprite->width() * scale / 2, std::min(overHead, (underHeader - pictureBottom) / scale)});
+}
+
+void BossAI::showHpFrame(bool shown) {
+    hpFrame->setVisible(shown);
+}
+
+void BossAI::hideNumbersMeeting(const Rect& screenBox) {
+    hpFrame->hideNumbersMeeting(screenBox);
 }
 
 Rect BossAI::hpFrameArea() const {

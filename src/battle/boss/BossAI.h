@@ -22,6 +22,9 @@ public:
         std::int64_t healed = 0, taken = 0, coins = 0;
     };
 
+    /// The furthest that a stroll leads from the boss's place, on each axis; its hit-point frame goes along.
+    static constexpr int kStrollRange = 60;
+
     // Requests that their reader clears.
 
     /// A fireball has landed.
@@ -42,6 +45,10 @@ public:
     void update(float dt);
     /// Keeps the hit-point frame in view of a field that is scrolled this far down from its top.
     void lowerHpFrameLimit(float drop) { hpFrameLimitDrop_ = drop; }
+    /// Hidden, it takes its floating numbers with it.
+    void showHpFrame(bool shown);
+    /// The frame's numbers afloat hide while they would meet `screenBox`.
+    void hideNumbersMeeting(const engine::Rect& screenBox);
     /// Where the hit-point frame, with its bar or the kill-chance banner, is on the screen; empty while it is hidden.
     engine::Rect hpFrameArea() const;
     void playIdleAnimation();

@@ -76,6 +76,11 @@ void BossHpFrame::floatSummonDamage(std::int64_t amount, float bossHeight) {
     number->run(sequence(gently(moveBy(1.5f, {0, 200})), callWithNode(removeLabelCallBack)));
 }
 
+void BossHpFrame::hideNumbersMeeting(const Rect& screenBox) {
+    for (const auto& child : getChildren())
+        if (child->getZOrder() == kNumberZ) hideWhileMeeting(*child, screenBox);
+}
+
 void BossHpFrame::floatRegeneration(std::int64_t amount) {
     add(healing(amount), {getPositionX(), 60}, kNumberZ)->run(driftAndFade(40));
 }

@@ -22,6 +22,8 @@ public:
     /// Rises from the middle of a boss of that height.
     void floatSummonDamage(std::int64_t amount, float bossHeight);
     void floatRegeneration(std::int64_t amount);
+    /// Those afloat that would meet `screenBox` hide until they have drifted clear of it.
+    void hideNumbersMeeting(const engine::Rect& screenBox);
 
 private:
     engine::Handle<engine::Label> addLabel(std::string_view text, engine::Vec2 anchor);

@@ -41,4 +41,9 @@ void removeLabelCallBack(Node& number) {
     number.removeFromParent();
 }
 
+void hideWhileMeeting(Node& number, const Rect& screenBox) {
+    const Rect box = number.toWorld().apply(Rect({}, number.getContentSize()));
+    number.setVisible(box.intersection(screenBox).empty());
+}
+
 }  // namespace quorvane::floatingNumber

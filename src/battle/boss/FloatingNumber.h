@@ -17,5 +17,7 @@ engine::Action gently(engine::Action action);
 /// Ends with the number's removal.
 engine::Action driftAndFade(float rise);
 void removeLabelCallBack(engine::Node& number);
+/// Hides a number afloat while it would meet `screenBox`, which passes over it.
+void hideWhileMeeting(engine::Node& number, const engine::Rect& screenBox);
 
 }  // namespace quorvane::floatingNumber

@@ -66,12 +66,25 @@ void GameNode::keepCasinoButtonRightOf(float x) {
     casinoButton->setPositionX(std::max(casinoButton->getPositionX(), least));
 }
 
-bool GameNode::isCasinoButtonUnderHpFrame() const {
+Rect GameNode::casinoSignBox() const {
     // Untilted, so that the sign does not blink as it rocks.
     const Vec2 centre = scenery_->citadelOverlay().convertToWorldSpace(casinoButton->getPosition());
-    const Rect sign(centre - Vec2(casinoButton->width() / 2, casinoButton->height() / 2),
-                    casinoButton->getContentSize());
-    return !sign.intersection(layerManager->boss->hpFrameArea()).empty();
+    return {centre - Vec2(casinoButton->width() / 2, casinoButton->height() / 2), casinoButton->getContentSize()};
+}
+
+bool GameNode::isCasinoButtonUnder(const Rect& screenBox) const {
+    return !casinoSignBox().intersection(screenBox).empty();
+}
+
+bool GameNode::isCasinoButtonUnderHpFrame(const Rect& pinnedFrame) const {
+    const Rect sign = casinoSignBox();
+    // Everything above the pinned frame's foot, whether the frame shows yet or not: scrolled on, the sign only rises.
+    // As broad as the boss's own frame can stroll, for that one holds the same place until the copy takes over.
+    const float reach = BossAI::kStrollRange;
+    const Rect upFromPinned(pinnedFrame.origin - Vec2(reach, 0),
+                            {pinnedFrame.size.width + 2 * reach, Game::SCREEN_SIZE.height});
+    return !sign.intersection(layerManager->boss->hpFrameArea()).empty() ||
+           (!pinnedFrame.empty() && !sign.intersection(upFromPinned).empty());
 }
 
 void GameNode::addWarningEffect() {

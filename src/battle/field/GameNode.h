@@ -49,9 +49,12 @@ public:
     void consinoBtnCallback();
     /// The field scrolls under the buttons down the left edge, which end at `x`; the casino's sign stays clear of them.
     void keepCasinoButtonRightOf(float x);
-    /// While the field is scrolled so far that the boss's hit points wait under the header, the sign may come up
-    /// under them. The hit points are read, and the sign is a button that steps aside until it has passed.
-    bool isCasinoButtonUnderHpFrame() const;
+    /// The sign is a button and the boss's hit points are read, so it steps aside while it meets the boss's own
+    /// frame, and from the moment it reaches up to the foot of `pinnedFrame`, the copy that waits under the header:
+    /// from there on it would only pass under the header's parts, and show cut beside them.
+    bool isCasinoButtonUnderHpFrame(const engine::Rect& pinnedFrame) const;
+    /// Whether the sign, upright, meets what hangs over the field there.
+    bool isCasinoButtonUnder(const engine::Rect& screenBox) const;
 
     bool onTouchBegan(const engine::Touch& touch);
     void onTouchMoved(const engine::Touch& touch);
@@ -62,6 +65,7 @@ private:
     enum class AutoScroll { none, upTheField, downTheField };
 
     void addCasinoButton();
+    engine::Rect casinoSignBox() const;
     void addWarningEffect();
     void createScrollView();
     void addPlinth();

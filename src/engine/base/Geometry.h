@@ -58,6 +58,11 @@ struct Rect {
 
     /// The edges count as inside.
     constexpr bool contains(Vec2 p) const { return p.x >= left() && p.x <= right() && p.y >= bottom() && p.y <= top(); }
+    /// The least rectangle that holds both.
+    constexpr Rect merged(const Rect& r) const {
+        const Vec2 corner{std::min(left(), r.left()), std::min(bottom(), r.bottom())};
+        return {corner, {std::max(right(), r.right()) - corner.x, std::max(top(), r.top()) - corner.y}};
+    }
     constexpr Rect intersection(const Rect& r) const {
         const Vec2 corner{std::max(left(), r.left()), std::max(bottom(), r.bottom())};
         return {corner, {std::min(right(), r.right()) - corner.x, std::min(top(), r.top()) - corner.y}};

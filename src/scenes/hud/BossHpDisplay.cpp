@@ -35,6 +35,14 @@ void BossHpDisplay::show(std::int64_t hp, std::int64_t maxHp, bool visible) {
     hpFrame->showKillChance(hp <= 0);
 }
 
+bool BossHpDisplay::isShown() const {
+    return hpFrame && hpFrame->isVisible();
+}
+
+Rect BossHpDisplay::frameArea() const {
+    return hpFrame ? hpFrame->getBoundingBox() : Rect();
+}
+
 void BossHpDisplay::floatHealing(std::int64_t amount) {
     addFloatingNumber(floatingNumber::healing(amount))->run(floatingNumber::driftAndFade(kSink));
 }
@@ -48,6 +56,10 @@ void BossHpDisplay::floatDamage(std::int64_t amount) {
 
 void BossHpDisplay::showNumbers(bool shown) {
     numbers->setVisible(shown);
+}
+
+void BossHpDisplay::hideNumbersMeeting(const Rect& screenBox) {
+    for (const auto& number : numbers->getChildren()) floatingNumber::hideWhileMeeting(*number, screenBox);
 }
 
 Handle<DigitLabel> BossHpDisplay::addFloatingNumber(Handle<DigitLabel> number) {

@@ -17,11 +17,17 @@ public:
     /// Costs next to nothing while the values stay the same. At 0 the frame announces the kill chance.
     void show(std::int64_t hp, std::int64_t maxHp, bool visible);
 
+    bool isShown() const;
+    /// Where the frame hangs, in screen points, shown or not; empty before the first `show`.
+    engine::Rect frameArea() const;
+
     void floatHealing(std::int64_t amount);
     void floatDamage(std::int64_t amount);
     /// The numbers sink from the frame to where the fireball warning hangs, so they hide while it is there. Those
     /// afloat drift on unseen, and show again if they outlast it.
     void showNumbers(bool shown);
+    /// Those afloat hide while they would meet `screenBox`.
+    void hideNumbersMeeting(const engine::Rect& screenBox);
 
 private:
     engine::Handle<engine::DigitLabel> addFloatingNumber(engine::Handle<engine::DigitLabel> number);

@@ -1,5 +1,7 @@
 #include "scenes/hud/Header.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "app/Game.h"
@@ -119,17 +121,35 @@ void Header::showFigures(bool shown) {
     showUnderPowered(underPowered_);
 }
 
-void Header::celebrate(std::int64_t coins) {
+void Header::celebrate(std::int64_t coins, float leftmost) {
     screenGlow->run(sequence(fadeIn(0.2f), fadeOut(0.2f)));
 
     // Not on the balance: over it the header could not be read while the amount shows.
     const auto amount = scene_.add(NumberRow::create(kPayOutStyle), mainZ::kFloatingNumbers);
     amount->setTrailingSign(kCoinSign);
     amount->setValue(coins);
-    amount->setPosition({Game::SCREEN_SIZE.width - kPayOutMargin - kPayOutWidth / 2,
-                         bounds().bottom() - kPayOutGap - kPayOutStyle.cell.height / 2});
+    // Its right end stays under the badge; a long one takes the room to its left that the lane has to spare.
+    const float right = Game::SCREEN_SIZE.width - kPayOutMargin;
+    const float width = std::clamp(amount->fullWidth(), kPayOutWidth, std::max(kPayOutWidth, right - leftmost));
+    amount->setMaxWidth(width);
+    amount->setPosition({right - width / 2, bounds().bottom() - kPayOutGap - kPayOutStyle.cell.height / 2});
     amount->setOpacity(0);
     amount->run(sequence(fadeIn(0.2f), easeInOut(moveBy(1, {0, -kPayOutSink}), 1.2f), fadeOut(0.5f), removeSelf()));
+    std::erase_if(payOuts_, [](const Handle<NumberRow>& row) { return !row->getParent(); });
+    payOuts_.push_back(amount);
+}
+
+Rect Header::payOutLane() const {
+    return {0, bounds().bottom() - kLaneDepth, Game::SCREEN_SIZE.width, kLaneDepth};
+}
+
+Rect Header::payOutArea() const {
+    Rect area;
+    for (const auto& row : payOuts_) {
+        if (!row->getParent()) continue;
+        area = area.empty() ? row->box() : area.merged(row->box());
+    }
+    return area;
 }
 
 }  // namespace quorvane

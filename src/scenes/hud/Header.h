@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/Fwd.h"
 
@@ -26,8 +27,13 @@ public:
     /// otherwise show in slivers beside and between its parts.
     void showFigures(bool shown);
 
-    /// The band glows and the amount, in whole G as the balance shows them, drops from under it.
-    void celebrate(std::int64_t coins);
+    /// The band glows and the amount, in whole G as the balance shows them, drops from under it. One too long for its
+    /// slot under the morale badge reaches left, as far as `leftmost`, before it is set smaller.
+    void celebrate(std::int64_t coins, float leftmost);
+    /// Where the amounts drop, across the screen under the band.
+    engine::Rect payOutLane() const;
+    /// Where the amounts afloat are, in screen points; empty when there are none.
+    engine::Rect payOutArea() const;
 
 private:
     void addBand();
@@ -38,6 +44,8 @@ private:
     engine::Handle<engine::MenuItemImage> headerItem;
     engine::Handle<engine::Sprite> screenGlow, moraleSprite, underPoweredSign;
     engine::Handle<NumberRow> coinLabel, powerLabel;
+    /// Those still on the scene are afloat.
+    std::vector<engine::Handle<NumberRow>> payOuts_;
     int moraleTens_ = -1;
     bool underPowered_ = false, figuresShown_ = true;
 };

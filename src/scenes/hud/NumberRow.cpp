@@ -46,12 +46,31 @@ void NumberRow::setTrailingSign(std::string_view picture) {
     layOut();
 }
 
+float NumberRow::reach(const Sprite& sign) const {
+    return digits_->width() / 2 + (sign.getPicture() ? gap_ + sign.width() : 0);
+}
+
+float NumberRow::fullWidth() const {
+    return reach(*leading_) + reach(*trailing_);
+}
+
+Rect NumberRow::box() const {
+    const float scale = content_->getScale();
+    const Vec2 middle = getPosition() + content_->getPosition();
+    const Size size{fullWidth() * scale, digits_->height() * scale};
+    return {middle - Vec2(reach(*leading_) * scale, size.height / 2), size};
+}
+
+void NumberRow::setMaxWidth(float width) {
+    maxWidth_ = width;
+    layOut();
+}
+
 void NumberRow::layOut() {
     const float halfDigits = digits_->width() / 2;
     leading_->setPositionX(-halfDigits - gap_);
     trailing_->setPositionX(halfDigits + gap_);
 
-    const auto reach = [&](const Sprite& sign) { return halfDigits + (sign.getPicture() ? gap_ + sign.width() : 0); };
     const float left = reach(*leading_), right = reach(*trailing_);
     const float scale = std::min(1.0f, maxWidth_ / (left + right));
     const auto overhang = [&](float extent) { return std::max(0.0f, extent * scale - maxWidth_ / 2); };

@@ -28,9 +28,17 @@ public:
     void setStrip(std::string_view strip);
     void setLeadingSign(std::string_view picture);
     void setTrailingSign(std::string_view picture);
+    /// From the leading sign to the trailing one, unshrunk.
+    float fullWidth() const;
+    /// What it covers in its parent, as drawn.
+    engine::Rect box() const;
+    /// The width that it may take before it shrinks; it stays centred on its position while it fits.
+    void setMaxWidth(float width);
 
 private:
     void layOut();
+    /// How far the digits and that sign reach from the digits' middle.
+    float reach(const engine::Sprite& sign) const;
 
     float gap_, maxWidth_;
     std::optional<std::int64_t> value_;

@@ -120,4 +120,9 @@ void SideButtons::showWarning(bool on) {
     warningButton2->run(repeatForever(sequence(dark, light)));
 }
 
+Rect SideButtons::warningArea() const {
+    if (!isWarningShown()) return {};
+    return warningButton1->getBoundingBox().merged(warningButton2->getBoundingBox());
+}
+
 }  // namespace quorvane

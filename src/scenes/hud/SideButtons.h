@@ -27,6 +27,8 @@ public:
     bool isWarningShown() const;
     /// The warning's two lines blink in turn.
     void showWarning(bool on);
+    /// Both lines, in screen points; empty while the warning is hidden.
+    engine::Rect warningArea() const;
 
 private:
     void makeColumn(TitleScene& scene, const engine::Rect& header);

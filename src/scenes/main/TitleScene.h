@@ -77,6 +77,8 @@ public:
     /// Raises morale by a point and arms itself again.
     void moraleAddSpeedCallback();
     void bossHpProress();
+    /// How far left a long pay-out may reach in the lane under the header.
+    float payOutReach() const;
 
     // Loading.
 

@@ -30,6 +30,8 @@ namespace {
 constexpr float kShakeReach = 30;
 /// How far the field must be from either end for the button that leads there to appear.
 constexpr float kFarFromBottom = 500, kFarFromTop = 300;
+/// Between a pay-out and the buttons down the left.
+constexpr float kPayOutClearance = 8;
 
 void countDown(float& cooldown, std::string_view key, float dt) {
     if (cooldown > 0) DataManager::getInstance().saveData(key, cooldown -= dt);
@@ -153,7 +155,7 @@ void TitleScene::refreshScrollButtons() {
 
 void TitleScene::bossHpProress() {
     const BossAI::Change change = boss().takeBarAndCoinChanges();
-    if (change.coins > 0) header->celebrate(change.coins);
+    if (change.coins > 0) header->celebrate(change.coins, payOutReach());
 
     // The boss's own frame is in view from here on, and shows these itself.
     const float bossInView =
@@ -164,9 +166,24 @@ void TitleScene::bossHpProress() {
         if (change.taken > 0 && boss().nowBossHp() > 0) hpDisplay->floatDamage(change.taken);
     }
 
-    // Until the header's frame takes over, the boss's own stays under the header.
+    // Until the header's frame takes over, the boss's own stays under the header. The fireball warning hangs over the
+    // top of the field, where the boss's own may be; the header's then stands in, in the lane that the warning leaves.
+    const bool headerFrame = isScrolledAwayFromTop() || buttons->isWarningShown();
     boss().lowerHpFrameLimit(isScrolledAwayFromTop() ? 0 : gameNode->GetOffsetY() - gameNode->GetMinOffsetY());
-    hpDisplay->show(boss().nowBossHp(), boss().nowBossMaxHp(), isScrolledAwayFromTop() && !isFieldCovered());
+    boss().showHpFrame(!buttons->isWarningShown());
+    hpDisplay->show(boss().nowBossHp(), boss().nowBossMaxHp(), headerFrame && !isFieldCovered());
+
+    // A pay-out is read first: the hit points' numbers drifting into it wait unseen until they are clear of it.
+    const Rect payOuts = header->payOutArea();
+    boss().hideNumbersMeeting(payOuts);
+    hpDisplay->hideNumbersMeeting(payOuts);
+}
+
+float TitleScene::payOutReach() const {
+    // The lane under the band is the pay-out's while no hit points hang in it, as far as the buttons down the left.
+    const Rect lane = header->payOutLane();
+    const bool pinned = hpDisplay->isShown(), bossOwn = !lane.intersection(boss().hpFrameArea()).empty();
+    return pinned || bossOwn ? Game::SCREEN_SIZE.width : buttons->columnRight() + kPayOutClearance;
 }
 
 void TitleScene::answerBossRequests() {
@@ -184,7 +201,8 @@ void TitleScene::tutorialProcess() {
     tutorialStatusCopy = game.tutorialStatus;
     buttons->buttonMenu->setVisible(isTutorialFinished());
     gameNode->casinoButton->setVisible(isTutorialFinished() && game.casinoCooldown <= 0 &&
-                                       !gameNode->isCasinoButtonUnderHpFrame());
+                                       !gameNode->isCasinoButtonUnderHpFrame(hpDisplay->frameArea()) &&
+                                       !gameNode->isCasinoButtonUnder(buttons->warningArea()));
     tutorialDriver_->update(tutorialStatusCopy);
 }
 
