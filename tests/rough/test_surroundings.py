@@ -1,8 +1,8 @@
 """A disk without room, and a clock that jumps."""
 import resource
 
-from play.driver import DAY, NOON, overlap
-from rough.rounds import SAVES, RoughTest
+from play.driver import CLOSE, DAY, NOON, overlap, veteran
+from rough.rounds import DRAWER, SAVES, RoughTest
 
 YEAR = 365 * DAY
 # Past a limit on the size of files, a write fails much as on a full disk, and setting one needs no privileges.
@@ -11,6 +11,9 @@ FULL = *LIMITABLE, "prlimit", "--fsize=0:"
 # What takes a tap on the main scene and in its casino, whether it stays in its place or scrolls with the field.
 CONTROLS = ("UI/menu_top.png", "UI/btn_", "UI/back_", "UI/Movie/", "UI/ranking.png", "UI/Crystal/", "BG/bg_footer.png",
             "casino/btn_")
+NOTICE, NOTICE_WORDS = "UI/save_notice.png", ("The game cannot be saved", "There is no space left")
+# The notice takes the banner's place, and so covers its stand-in.
+BANNER_WORDS = "Stand-in for an advertisement"
 
 
 def leave_room(game, size):
@@ -54,26 +57,81 @@ class Surroundings(RoughTest):
             saved = game.state
         self.assert_starts_with(game.data_dir, saved)
 
-    def test_the_window_says_why_the_game_cannot_be_saved_until_it_can(self):
+    def assert_notice_in_the_clear(self, game, where):
+        """The notice says why, and lies over no control and no text of the game: only over the banner's place."""
+        self.assertEqual([text["lines"] for text in game.texts() if text["text"].startswith(NOTICE_WORDS)],
+                         [["The game cannot be saved"],
+                          ["There is no space left on the disk. It will be saved as soon as it can be."]], where)
+        [notice] = game.pictures(NOTICE)
+        look = game.do("look")
+        under = [seen.get("path", seen.get("text")) for seen in look["pictures"] + look["texts"]
+                 if seen["order"] < notice["order"] and overlap(seen.get("clipped", seen), notice)
+                 and (seen.get("path", "").startswith(CONTROLS) or "text" in seen)
+                 and seen.get("text") != BANNER_WORDS]
+        self.assertEqual(under, [], where)
+        self.assertEqual(notice["y"] - notice["h"] / 2, 0, f"at the foot of the screen: {where}")
+
+    def test_every_screen_says_why_the_game_cannot_be_saved_until_it_can(self):
         with self.game(launcher=FULL) as game:
             game.launch(SAVES["middle"]).reach_main_scene()
             game.do("settle")
-            for next_view in ("UI/back_top.png", "UI/btn_cosino.png", "UI/btn_field.png"):
-                game.wait(0.1)
-                self.assertEqual([text["lines"] for text in game.texts("save")],
-                                 [["The game cannot be saved"],
-                                  ["There is no space left on the disk.", "It will be saved as soon as it can be."]])
-                [notice] = game.pictures("UI/save_notice.png")
-                self.assertEqual([picture["path"] for picture in game.pictures() if picture["path"].startswith(CONTROLS)
-                                  and overlap(picture, notice)], [], f"before {next_view}")
-                game.tap(next_view)
-                game.wait(3)
+            game.wait(0.1)
+            for step in range(40):
+                self.assert_notice_in_the_clear(game, f"the field {step} steps up")
+                game.do("wheel", 320, 600, 0.25)
+                game.wait(0.2)
+            game.do("wheel", 320, 600, -100)
+            game.wait(1)
+            for name, opener, closer in (("the summon panel", 0, DRAWER), ("a floor's drawer", 1, DRAWER),
+                                         ("the record", "UI/btn_play_record.png", CLOSE)):
+                if isinstance(opener, int):
+                    game.drag(320, 400, 320, 900, 0.1)
+                    game.wait(0.5)
+                    game.tap(sorted(game.pictures(DRAWER), key=lambda tab: tab["y"])[opener])
+                else:
+                    game.tap(opener)
+                game.wait(1)
+                self.assert_notice_in_the_clear(game, name)
+                game.tap(game.sees(closer))
+                game.wait(1)
+            game.tap("UI/back_top.png")
+            game.wait(1)
+            game.tap("UI/btn_cosino.png")
+            game.wait(4)
+            self.assert_notice_in_the_clear(game, "the casino")
+            game.tap("casino/btn_play.png")
+            game.wait(1)
+            self.assert_notice_in_the_clear(game, "the casino's bet")
 
             leave_room(game, resource.RLIM_INFINITY)
             game.do("settle")
             game.wait(0.1)
-            self.assertEqual(game.texts("save"), [])
-            self.assertEqual(game.pictures("UI/save_notice.png"), [])
+            self.assertEqual(game.pictures(NOTICE), [])
+
+    def test_the_screens_after_a_kill_and_the_ad_break_say_it_too(self):
+        def attempt(_, level, *screens):
+            save = veteran(level, units=(200,) * min(level - 1, 9), boss=level,
+                           **{f"MY_BOSS_HP_BY_LEVEL_[{level}]": 10})
+            with self.game(launcher=FULL) as game:
+                game.launch(save).reach_main_scene()
+                game.wait_until(lambda: game.sees("kill_chance"))
+                game.summon()
+                for scene in screens:
+                    game.wait_until(lambda: game.scene == scene, 20)
+                    game.wait(2)
+                    self.assert_notice_in_the_clear(game, scene)
+                    if scene == "KillBossScene":
+                        game.tap(CLOSE)
+                if level == 2:
+                    game.wait(3)
+                    for _ in range(2):
+                        game.away(1)
+                        game.wait(0.1)
+                    game.wait_until(lambda: game.scene == "InterstitialScene", 10)
+                    game.wait(1)
+                    self.assert_notice_in_the_clear(game, "the ad break")
+
+        self.each([(2, "KillBossScene"), (10, "KillBossScene", "EndingScene")], attempt)
 
     def test_the_clock_may_jump_either_way_and_back(self):
         directory, saved = self.played_save()
