@@ -1,7 +1,7 @@
 """A disk without room, and a clock that jumps."""
 import resource
 
-from play.driver import CLOSE, DAY, NOON, overlap, veteran
+from play.driver import CLOSE, DAY, NOON, PROGRESS_LOST, Game, overlap, veteran
 from rough.rounds import DRAWER, SAVES, RoughTest
 
 YEAR = 365 * DAY
@@ -14,6 +14,7 @@ CONTROLS = ("UI/menu_top.png", "UI/btn_", "UI/back_", "UI/Movie/", "UI/ranking.p
 NOTICE, NOTICE_WORDS = "UI/save_notice.png", ("The game cannot be saved", "There is no space left")
 # The notice takes the banner's place, and so covers its stand-in.
 BANNER_WORDS = "Stand-in for an advertisement"
+QUIT = "desktop/button.png"
 
 
 def leave_room(game, size):
@@ -132,6 +133,27 @@ class Surroundings(RoughTest):
                     self.assert_notice_in_the_clear(game, "the ad break")
 
         self.each([(2, "KillBossScene"), (10, "KillBossScene", "EndingScene")], attempt)
+
+    def test_closing_on_a_full_disk_says_what_is_lost_in_the_window_and_in_the_players_language(self):
+        table = {"en": ["The game cannot be saved", "Your progress since the last save has been lost.",
+                        "There is no space left on the disk.", "Quit"],
+                 "ja": ["ゲームを保存できません", "前回の保存以降の進行状況は失われました。", "ディスクの空き容量がありません。",
+                        "終了する"]}
+        for language, words in table.items():
+            for ending in ("tap", "quit"):
+                with self.subTest(language=language, ending=ending):
+                    game = Game(self.directory(), launcher=FULL)
+                    game.launch(veteran(language=language)).reach_main_scene()
+                    self.assertEqual(game.do("quit").get("lost"), True)
+                    self.assertEqual([text["text"] for text in game.texts()][-4:], words, "in front of all")
+                    game.wait(1)
+                    self.assertEqual(game.state["scene"], "TitleScene", "the game stands still behind the message")
+                    if ending == "tap":
+                        game.tap(QUIT)
+                    else:
+                        game.do("quit")
+                    self.assertEqual(game._process.wait(30), PROGRESS_LOST)
+                    game.end()
 
     def test_the_clock_may_jump_either_way_and_back(self):
         directory, saved = self.played_save()
