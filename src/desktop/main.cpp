@@ -49,7 +49,8 @@ int main(int argc, char** argv) {
     const Ending ending = play(options);
     if (ending.outcome) return ending.progressLost ? Host::kProgressLostStatus : EXIT_SUCCESS;
     engine::log::error("{}", ending.outcome.error);
-    // Started from a menu, the game has no terminal to say it in.
+    // Started from a menu, the game has no terminal to say it in. A logout does not wait for the box.
+    MainLoop::releaseSignals();
     showMessageBox("Quorvane cannot start", ending.outcome.error);
     return EXIT_FAILURE;
 }

@@ -140,6 +140,27 @@ class RealWindow(unittest.TestCase):
         self.assert_quits(game, PROGRESS_LOST)
         self.assertIsNone(self.stored("KEY_START_COUNT"))
 
+    def test_a_signal_ends_a_game_that_says_what_it_lost_or_why_it_cannot_start(self):
+        game = self.desktop.spawn(*FULL_DISK, BUILD / "quorvane")
+        self.window = self.desktop.window_of(game)
+        self.xdotool("windowmove", self.window, 20, 40, "windowsize", self.window, 1200, 1136)
+        eventually(lambda: self.find("language/btn_simple.png"), "the language buttons")
+        self.xdotool("windowactivate", "--sync", self.window, "key", "alt+F4")
+        eventually(lambda: self.find(QUIT_AT_A_LOSS, BESIDE_THE_CAPTION), "the message of lost progress")
+        game.send_signal(signal.SIGTERM)
+        self.assert_quits(game, PROGRESS_LOST)
+
+        (self.home / "bad.json").write_text("{nope")
+        with subprocess.Popen([BUILD / "quorvane", "--settings", self.home / "bad.json"], env=self.env,
+                              stderr=subprocess.DEVNULL) as refused:
+            eventually(lambda: "Window id" in subprocess.run(["xwininfo", "-name", "Quorvane cannot start"], env=self.env,
+                                                             capture_output=True, text=True).stdout, "the box")
+            refused.send_signal(signal.SIGTERM)
+            try:
+                self.assertEqual(refused.wait(10), -signal.SIGTERM)
+            finally:
+                refused.kill()
+
     def test_signals_save_and_exit_also_when_minimised(self):
         for launch, (number, minimised) in enumerate(((signal.SIGINT, False), (signal.SIGTERM, True)), 1):
             game = self.open_game()

@@ -35,6 +35,10 @@ void MainLoop::catchSignals() {
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { signalled = true; });
 }
 
+void MainLoop::releaseSignals() {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, SIG_DFL);
+}
+
 void MainLoop::run() {
     lastPass_ = secondsSinceBoot();
     while (!closed_ && !signalled) {

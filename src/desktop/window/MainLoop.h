@@ -16,6 +16,8 @@ public:
 
     /// Makes SIGINT, SIGTERM and SIGHUP end `run`, which saves what it can.
     static void catchSignals();
+    /// Lets them end the game at once again: past the loop, nothing more can be saved.
+    static void releaseSignals();
     void run();
 
 private:
