@@ -127,13 +127,17 @@ class RealWindow(unittest.TestCase):
                 self.assertEqual(len(error.splitlines()), 1, error)
                 self.assertIn(hint, error)
 
-    def test_closing_a_game_that_cannot_save_says_so_in_its_window_and_quits_at_its_button(self):
+    def close_on_a_full_disk(self):
+        """A game that cannot save, closed, and where the button of its message of lost progress is."""
         game = self.desktop.spawn(*FULL_DISK, BUILD / "quorvane")
         self.window = self.desktop.window_of(game)
         self.xdotool("windowmove", self.window, 20, 40, "windowsize", self.window, 1200, 1136)
         eventually(lambda: self.find("language/btn_simple.png"), "the language buttons")
         self.xdotool("windowactivate", "--sync", self.window, "key", "alt+F4")
-        x, y = eventually(lambda: self.find(QUIT_AT_A_LOSS, BESIDE_THE_CAPTION), "the message of lost progress")
+        return game, eventually(lambda: self.find(QUIT_AT_A_LOSS, BESIDE_THE_CAPTION), "the message of lost progress")
+
+    def test_closing_a_game_that_cannot_save_says_so_in_its_window_and_quits_at_its_button(self):
+        game, (x, y) = self.close_on_a_full_disk()
         time.sleep(1)
         self.assertIsNone(game.poll(), "the game waits for the player to read it")
         self.xdotool("mousemove", x, y, "click", 1)
@@ -141,12 +145,7 @@ class RealWindow(unittest.TestCase):
         self.assertIsNone(self.stored("KEY_START_COUNT"))
 
     def test_a_signal_ends_a_game_that_says_what_it_lost_or_why_it_cannot_start(self):
-        game = self.desktop.spawn(*FULL_DISK, BUILD / "quorvane")
-        self.window = self.desktop.window_of(game)
-        self.xdotool("windowmove", self.window, 20, 40, "windowsize", self.window, 1200, 1136)
-        eventually(lambda: self.find("language/btn_simple.png"), "the language buttons")
-        self.xdotool("windowactivate", "--sync", self.window, "key", "alt+F4")
-        eventually(lambda: self.find(QUIT_AT_A_LOSS, BESIDE_THE_CAPTION), "the message of lost progress")
+        game, _ = self.close_on_a_full_disk()
         game.send_signal(signal.SIGTERM)
         self.assert_quits(game, PROGRESS_LOST)
 
