@@ -45,10 +45,15 @@ class RealWindow(unittest.TestCase):
                                                  SDL_AUDIODRIVER="none", LSAN_OPTIONS="detect_leaks=0"))
         self.env, self.xdotool = self.desktop.env, self.desktop.xdotool
 
-    def open_game(self):
-        game = self.desktop.spawn(BUILD / "quorvane")
+    def spawn_game(self, *launcher):
+        """The game in its window, with what it says kept for a test that finds it still running."""
+        self.log = self.enterContext(tempfile.TemporaryFile("w+", errors="replace"))
+        game = self.desktop.spawn(*launcher, BUILD / "quorvane", stderr=self.log)
         self.window = self.desktop.window_of(game)
         return game
+
+    def open_game(self):
+        return self.spawn_game()
 
     def find(self, picture, height=0.5):
         """Where on the screen a row of a picture shows, pixel for pixel, at that fraction of its height from the top
@@ -87,12 +92,13 @@ class RealWindow(unittest.TestCase):
             self.assertEqual(game.wait(60), status)
         except subprocess.TimeoutExpired:
             tree = subprocess.run(["xwininfo", "-root", "-tree"], env=self.env, capture_output=True, text=True).stdout
-            windows = sorted(set(re.findall(r'"([^"]+)"', tree)))
+            windows = sorted(set(re.findall(r'0x[0-9a-f]+ "([^"\n]+)"', tree)))
             screen = Path(tempfile.mkdtemp(prefix="quorvane-unended-")) / "screen.png"
             ImageGrab.grab(xdisplay=self.env["DISPLAY"]).save(screen)
             message = "up" if self.find(QUIT_AT_A_LOSS, BESIDE_THE_CAPTION) else "not up"
+            said = os.pread(self.log.fileno(), 1 << 16, 0).decode(errors="replace")
             self.fail(f"the game was still running 60 s on; its message of lost progress is {message}, the windows are "
-                      f"{windows}, and the screen is in {screen}")
+                      f"{windows}, and the screen is in {screen}; it said:\n{said}")
 
     def stored(self, key):
         driver = Game(self.home / "quorvane")
@@ -129,8 +135,7 @@ class RealWindow(unittest.TestCase):
 
     def close_on_a_full_disk(self):
         """A game that cannot save, closed, and where the button of its message of lost progress is."""
-        game = self.desktop.spawn(*FULL_DISK, BUILD / "quorvane")
-        self.window = self.desktop.window_of(game)
+        game = self.spawn_game(*FULL_DISK)
         self.xdotool("windowmove", self.window, 20, 40, "windowsize", self.window, 1200, 1136)
         eventually(lambda: self.find("language/btn_simple.png"), "the language buttons")
         self.xdotool("windowactivate", "--sync", self.window, "key", "alt+F4")
