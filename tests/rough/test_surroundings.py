@@ -83,18 +83,6 @@ class Surroundings(RoughTest):
                 game.wait(0.2)
             game.do("wheel", 320, 600, -100)
             game.wait(1)
-            for name, opener, closer in (("the summon panel", 0, DRAWER), ("a floor's drawer", 1, DRAWER),
-                                         ("the record", "UI/btn_play_record.png", CLOSE)):
-                if isinstance(opener, int):
-                    game.drag(320, 400, 320, 900, 0.1)
-                    game.wait(0.5)
-                    game.tap(sorted(game.pictures(DRAWER), key=lambda tab: tab["y"])[opener])
-                else:
-                    game.tap(opener)
-                game.wait(1)
-                self.assert_notice_in_the_clear(game, name)
-                game.tap(game.sees(closer))
-                game.wait(1)
             game.tap("UI/back_top.png")
             game.wait(1)
             game.tap("UI/btn_cosino.png")
@@ -108,6 +96,19 @@ class Surroundings(RoughTest):
             game.do("settle")
             game.wait(0.1)
             self.assertEqual(game.pictures(NOTICE), [])
+
+    def test_open_panels_and_dialogs_stand_clear_of_it(self):
+        for name, opener in (("the summon panel", 0), ("a floor's drawer", 1), ("the record", "UI/btn_play_record.png")):
+            with self.subTest(name), self.game(launcher=FULL) as game:
+                game.launch(SAVES["middle"]).reach_main_scene()
+                if isinstance(opener, int):
+                    game.drag(320, 400, 320, 900, 0.1)
+                    game.wait(0.5)
+                    game.tap(sorted(game.pictures(DRAWER), key=lambda tab: tab["y"])[opener])
+                else:
+                    game.tap(opener)
+                game.wait(1)
+                self.assert_notice_in_the_clear(game, name)
 
     def test_the_screens_after_a_kill_and_the_ad_break_say_it_too(self):
         def attempt(_, level, *screens):
