@@ -2,8 +2,11 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <utility>
 
+#include "app/LocaleManager.h"
+#include "desktop/platform/PlatformDialog.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/base/Clock.h"
 #include "engine/data/Settings.h"
@@ -12,6 +15,7 @@
 #include "engine/scene/Director.h"
 #include "engine/store/Preferences.h"
 #include "launch/Entry.h"
+#include "scenes/hud/SaveNotice.h"
 
 namespace quorvane::desktop {
 
@@ -33,6 +37,15 @@ fs::path defaultDataDirectory() {
     if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/') return fs::path(data) / "quorvane";
     if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home) / ".local/share/quorvane";
     return {};
+}
+
+/// In the game's own letters, since the player's language may be one that no desktop box can draw.
+void sayProgressLost(SaveFailure failure, std::function<void()> closed) {
+    PlatformDialog::show({.title = LocalizedString("TEXT_SAVE_FAILING"),
+                          .message = LocalizedString("TEXT_SAVE_LOST"),
+                          .note = LocalizedString(saveFailureReasonKey(failure)),
+                          .choices = {{LocalizedString("TEXT_SAVE_LOST_QUIT"), std::move(closed)}},
+                          .still = true});
 }
 
 }  // namespace
@@ -81,6 +94,8 @@ void Host::enterBackground() {
 }
 
 void Host::enterForeground() {
+    // A game that says what it lost as it closes stays where it stopped.
+    if (farewell_ != Farewell::none) return;
     if (std::exchange(inBackground_, false)) application().applicationWillEnterForeground();
 }
 
@@ -90,6 +105,19 @@ void Host::countAsAway(double seconds) {
     enterBackground();
     wallclock::advance(seconds);
     enterForeground();
+}
+
+bool Host::askToClose() {
+    // Asked again while the message stands, the player has read enough of it.
+    if (farewell_ != Farewell::none) farewell_ = Farewell::told;
+    if (!launched_ || farewell_ == Farewell::told) return true;
+    enterBackground();
+    // Once more, for a game that was already in the background and has not tried since.
+    if (Preferences::getInstance().commitNow()) return true;
+    const SaveFailure failure = Preferences::getInstance().saveFailure();
+    farewell_ = Farewell::telling;
+    sayProgressLost(failure, [this] { farewell_ = Farewell::told; });
+    return false;
 }
 
 SaveFailure Host::quit() {

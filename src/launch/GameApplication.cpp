@@ -12,6 +12,7 @@
 #include "engine/files/FileUtils.h"
 #include "engine/plugins/Attribution.h"
 #include "engine/scene/Director.h"
+#include "scenes/hud/SaveNotice.h"
 #include "scenes/startup/SplashScene.h"
 
 namespace quorvane {
@@ -57,6 +58,8 @@ bool GameApplication::applicationDidFinishLaunching() {
     FileUtils::getInstance().addSearchPath("artworks");
     startAttribution();
     NotificationManager::getInstance().cancelAllNotifications();
+    // Over every scene, since a disk may fill on any of them.
+    director.overlay().add(SaveNotice::create(), SaveNotice::kOverlayZ);
     director.runWithScene(SplashScene::create());
     return true;
 }

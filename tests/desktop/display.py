@@ -35,8 +35,8 @@ class Desktop(ExitStack):
             raise
         return self
 
-    def spawn(self, *command, stdout=subprocess.DEVNULL):
-        process = self.enter_context(subprocess.Popen(command, env=self.env, stdout=stdout, stderr=subprocess.DEVNULL))
+    def spawn(self, *command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL):
+        process = self.enter_context(subprocess.Popen(command, env=self.env, stdout=stdout, stderr=stderr))
         self.callback(process.terminate)
         return process
 

@@ -12,9 +12,11 @@ import numpy as np
 from PIL import Image, ImageGrab
 
 from desktop.display import NO_DISPLAY, Desktop, eventually
-from play.driver import BUILD, Game, veteran
+from play.driver import BUILD, PROGRESS_LOST, QUIT_AT_A_LOSS, Game, veteran
 
 ARTWORKS = Path(os.environ.get("QUORVANE_ASSETS", BUILD / "assets")) / "artworks"
+# Above the word on a button.
+BESIDE_THE_CAPTION = 0.2
 # Past a limit on the size of files, a write fails much as on a full disk.
 FULL_DISK = "env", "--ignore-signal=XFSZ", "prlimit", "--fsize=0:"
 
@@ -43,15 +45,21 @@ class RealWindow(unittest.TestCase):
                                                  SDL_AUDIODRIVER="none", LSAN_OPTIONS="detect_leaks=0"))
         self.env, self.xdotool = self.desktop.env, self.desktop.xdotool
 
-    def open_game(self):
-        game = self.desktop.spawn(BUILD / "quorvane")
+    def spawn_game(self, *launcher):
+        """The game in its window, with what it says kept for a test that finds it still running."""
+        self.log = self.enterContext(tempfile.TemporaryFile("w+", errors="replace"))
+        game = self.desktop.spawn(*launcher, BUILD / "quorvane", stderr=self.log)
         self.window = self.desktop.window_of(game)
         return game
 
-    def find(self, picture):
-        """Where on the screen the middle of a picture shows, pixel for pixel; None if it does not."""
+    def open_game(self):
+        return self.spawn_game()
+
+    def find(self, picture, height=0.5):
+        """Where on the screen a row of a picture shows, pixel for pixel, at that fraction of its height from the top
+        (its middle unless a caption lies there); None if it does not."""
         art = np.array(Image.open(ARTWORKS / picture).convert("RGB"))
-        row = art[art.shape[0] // 2, 20:-20].tobytes()
+        row = art[int(art.shape[0] * height), 20:-20].tobytes()
         screen = ImageGrab.grab(xdisplay=self.env["DISPLAY"]).convert("RGB")
         at = screen.tobytes().find(row)
         return None if at < 0 else (at // 3 % screen.width + len(row) // 6, at // 3 // screen.width)
@@ -78,6 +86,20 @@ class RealWindow(unittest.TestCase):
             finally:
                 game.kill()
 
+    def assert_quits(self, game, status=0):
+        """Waits for the game to end; one that does not is reported with what stands on the screen."""
+        try:
+            self.assertEqual(game.wait(60), status)
+        except subprocess.TimeoutExpired:
+            tree = subprocess.run(["xwininfo", "-root", "-tree"], env=self.env, capture_output=True, text=True).stdout
+            windows = sorted(set(re.findall(r'0x[0-9a-f]+ "([^"\n]+)"', tree)))
+            screen = Path(tempfile.mkdtemp(prefix="quorvane-unended-")) / "screen.png"
+            ImageGrab.grab(xdisplay=self.env["DISPLAY"]).save(screen)
+            message = "up" if self.find(QUIT_AT_A_LOSS, BESIDE_THE_CAPTION) else "not up"
+            said = os.pread(self.log.fileno(), 1 << 16, 0).decode(errors="replace")
+            self.fail(f"the game was still running 60 s on; its message of lost progress is {message}, the windows are "
+                      f"{windows}, and the screen is in {screen}; it said:\n{said}")
+
     def stored(self, key):
         driver = Game(self.home / "quorvane")
         value = driver.stored(key)
@@ -97,7 +119,7 @@ class RealWindow(unittest.TestCase):
         self.assertRegex(error, "already|another")
 
         self.xdotool("windowactivate", "--sync", self.window, "key", "alt+F4")
-        self.assertEqual(game.wait(60), 0)
+        self.assert_quits(game)
         self.assertEqual(self.stored("KEY_LANGUAGE"), "2")
 
     def test_a_game_that_cannot_start_says_why_in_a_box(self):
@@ -111,15 +133,37 @@ class RealWindow(unittest.TestCase):
                 self.assertEqual(len(error.splitlines()), 1, error)
                 self.assertIn(hint, error)
 
-    def test_closing_a_game_that_cannot_save_says_the_progress_is_lost(self):
-        game = self.desktop.spawn(*FULL_DISK, BUILD / "quorvane")
-        self.window = self.desktop.window_of(game)
+    def close_on_a_full_disk(self):
+        """A game that cannot save, closed, and where the button of its message of lost progress is."""
+        game = self.spawn_game(*FULL_DISK)
         self.xdotool("windowmove", self.window, 20, 40, "windowsize", self.window, 1200, 1136)
         eventually(lambda: self.find("language/btn_simple.png"), "the language buttons")
         self.xdotool("windowactivate", "--sync", self.window, "key", "alt+F4")
-        self.close_box("The game cannot be saved")
-        self.assertEqual(game.wait(60), 0)
+        return game, eventually(lambda: self.find(QUIT_AT_A_LOSS, BESIDE_THE_CAPTION), "the message of lost progress")
+
+    def test_closing_a_game_that_cannot_save_says_so_in_its_window_and_quits_at_its_button(self):
+        game, (x, y) = self.close_on_a_full_disk()
+        time.sleep(1)
+        self.assertIsNone(game.poll(), "the game waits for the player to read it")
+        self.xdotool("mousemove", x, y, "click", 1)
+        self.assert_quits(game, PROGRESS_LOST)
         self.assertIsNone(self.stored("KEY_START_COUNT"))
+
+    def test_a_signal_ends_a_game_that_says_what_it_lost_or_why_it_cannot_start(self):
+        game, _ = self.close_on_a_full_disk()
+        game.send_signal(signal.SIGTERM)
+        self.assert_quits(game, PROGRESS_LOST)
+
+        (self.home / "bad.json").write_text("{nope")
+        with subprocess.Popen([BUILD / "quorvane", "--settings", self.home / "bad.json"], env=self.env,
+                              stderr=subprocess.DEVNULL) as refused:
+            eventually(lambda: "Window id" in subprocess.run(["xwininfo", "-name", "Quorvane cannot start"], env=self.env,
+                                                             capture_output=True, text=True).stdout, "the box")
+            refused.send_signal(signal.SIGTERM)
+            try:
+                self.assertEqual(refused.wait(10), -signal.SIGTERM)
+            finally:
+                refused.kill()
 
     def test_signals_save_and_exit_also_when_minimised(self):
         for launch, (number, minimised) in enumerate(((signal.SIGINT, False), (signal.SIGTERM, True)), 1):

@@ -13,7 +13,9 @@ namespace engine {
 namespace {
 
 using namespace std::string_literals;
+using testing::AllOf;
 using testing::HasSubstr;
+using testing::StartsWith;
 
 TEST(Base64, MatchesTheStandardAndRefusesOtherText) {
     const std::pair<std::string, std::string> cases[] = {
@@ -70,8 +72,10 @@ TEST(Settings, AFileOverridesKeyByKeyOrNotAtAll) {
         return settings.load(file).error;
     };
 
-    EXPECT_THAT(settings.load(file).error, HasSubstr("no such file"));
-    EXPECT_THAT(load("{\n\"tablet\" true}"), HasSubstr("line 2"));
+    // What to do comes first, since a box may say it to a player who never wrote the file.
+    EXPECT_THAT(settings.load(file).error, StartsWith("name a settings file that is there"));
+    EXPECT_THAT(load("{\n\"tablet\" true}"),
+                AllOf(StartsWith("mend or remove the settings file"), HasSubstr("line 2")));
     EXPECT_THAT(load("[]"), HasSubstr("one JSON object"));
     EXPECT_THAT(load(R"({"tablet": true, "standInAds": "no"})"), HasSubstr("\"standInAds\" must be true or false"));
     EXPECT_FALSE(settings.getBool("tablet"));

@@ -20,6 +20,8 @@ HOUR, DAY = 3600, 86400
 PHONE, TALL_PHONE, TABLET = "640x1136", "1080x2340", "1536x2048"
 LANGUAGES = {"en": 0, "zh": 1, "sh": 2, "ja": 10}
 CLOSE = "UI/btn_close.png"
+# What the game exits with when the progress since its last save is lost, and the button of the message that says so.
+PROGRESS_LOST, QUIT_AT_A_LOSS = 3, "desktop/button.png"
 
 
 class DriverError(AssertionError):
@@ -116,15 +118,18 @@ class Game:
         self.wait_until(lambda: self.scene != "InterstitialScene", 15)
 
     def end(self, how="quit"):
-        """Quits or crashes, and returns the clock."""
+        """Quits or crashes, and returns the clock. A game that says, as it quits, that its progress is lost is let go
+        by the button of that message."""
         if self._process.poll() is not None:
             self._close()
             return None
         clock = self.state["clock"]
-        self.do(how)
+        lost = self.do(how).get("lost", False)
+        if lost:
+            self.tap(QUIT_AT_A_LOSS)
         status, log = self._process.wait(), self.log()
         self._close()
-        if status != 0:
+        if status != (PROGRESS_LOST if lost else 0):
             raise DriverError(f"the game ended with status {status}\n{log}")
         return clock
 

@@ -39,8 +39,13 @@ Driver::Driver(desktop::Host& host, Showing* showing, unsigned seed)
 }
 
 Driver::~Driver() {
-    host_.quit();
+    if (!closed_) host_.quit();
     url::setOpener({});
+}
+
+SaveFailure Driver::close() {
+    closed_ = true;
+    return host_.quit();
 }
 
 JsonWriter Driver::run(Arguments& line) {
@@ -70,7 +75,10 @@ JsonWriter Driver::run(Arguments& line) {
     if (command.when == When::beforeLaunch && host_.isLaunched()) throw CommandError("the game is already launched");
     if (command.when == When::afterLaunch && !host_.isLaunched()) throw CommandError("launch the game first");
     if (showing_) showing_->stopwatch.start();
-    return (this->*command.carryOut)(line);
+    JsonWriter answer = (this->*command.carryOut)(line);
+    // A tap that closed the message of what was lost ends the game, as it does in the window.
+    if (host_.mayClose()) ending_ = Ending::quit;
+    return answer;
 }
 
 JsonWriter Driver::store(Arguments& arguments) {
@@ -218,7 +226,7 @@ JsonWriter Driver::settle(Arguments&) {
 }
 
 JsonWriter Driver::quit(Arguments&) {
-    host_.enterBackground();
+    if (!host_.askToClose()) return Answer().add("lost", true);
     ending_ = Ending::quit;
     return {};
 }

@@ -8,6 +8,7 @@
 #include "drive/Monkey.h"
 #include "engine/data/JsonWriter.h"
 #include "engine/render/Renderer.h"
+#include "engine/store/Preferences.h"
 
 namespace quorvane::drive {
 
@@ -23,6 +24,8 @@ public:
     /// The answer's own fields. Throws `CommandError`.
     engine::JsonWriter run(Arguments& line);
     Ending ending() const { return ending_; }
+    /// Lets go of the game, and answers what kept its last changes off the disk.
+    engine::SaveFailure close();
 
 private:
     using Answer = engine::JsonWriter;
@@ -62,6 +65,7 @@ private:
     Monkey monkey_;
     std::vector<std::string> openedUrls_;
     Ending ending_ = Ending::none;
+    bool closed_ = false;
 };
 
 }  // namespace quorvane::drive

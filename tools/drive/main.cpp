@@ -43,7 +43,8 @@ int obey(drive::Driver& driver, std::istream& commands, bool stopsAtError) {
         if (!line.empty() && !answer(driver, line) && stopsAtError) return EXIT_FAILURE;
     }
     if (driver.ending() == drive::Driver::Ending::crash) std::_Exit(EXIT_SUCCESS);
-    return EXIT_SUCCESS;
+    // As the game does.
+    return driver.close() == engine::SaveFailure::none ? EXIT_SUCCESS : desktop::Host::kProgressLostStatus;
 }
 
 }  // namespace

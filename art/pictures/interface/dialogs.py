@@ -39,8 +39,8 @@ def frames():
 
 @drawing(sheet="dialogs")
 def save_notice():
-    """Narrow enough to pass between the buttons down either side of the field."""
-    yield "UI/save_notice.png", window(180, 76, band=18, band_ramp="red")
+    """The banner's strip along the foot of the screen, as broad as a phone, with a red band for the headline."""
+    yield "UI/save_notice.png", window(320, 27, band=12, band_ramp="red", slim=True)
 
 
 @drawing(sheet="dialogs", each=LANGUAGES)

@@ -17,8 +17,8 @@ using namespace engine;
 
 namespace {
 
-/// In the overlay, where the platform's dialogs are at 0.
-constexpr int kBannerZ = -2, kCardZ = -1;
+/// In the overlay, where the platform's dialogs are at 0. The game's save notice, at -2, takes the banner's place.
+constexpr int kBannerZ = -3, kCardZ = -1;
 
 bool standsIn() {
     return Settings::getInstance().getBool("standInAds");

@@ -69,7 +69,7 @@ PlatformDialog::PlatformDialog(const Content& content) : isNotice_(content.choic
     addChoices(isNotice_ ? std::vector<Choice>{{LocalizedString("TEXT_OK")}} : content.choices);
     depth_ += kMargin;
     addPanel();
-    popUp();
+    popUp(content.still);
 }
 
 void PlatformDialog::onTouchEnded(const Touch&) {
@@ -134,9 +134,10 @@ void PlatformDialog::addPanel() {
     window_->add(panelSlice(0, kPanelEnd, kPanelEnd), {kLeft, -depth_}, kBehind);
 }
 
-void PlatformDialog::popUp() {
+void PlatformDialog::popUp(bool still) {
     const auto pivot = add(Node::create(), getContentSize().center());
     pivot->add(window_, {0, std::round(depth_ / 2)});
+    if (still) return;
     pivot->setScale(0.9f);
     pivot->run(easeBackOut(scaleTo(0.2f, 1)));
 }

@@ -29,6 +29,8 @@ public:
         std::string note;
         /// Without any, the dialog is a notice: it has an OK button, and a tap anywhere closes it too.
         std::vector<Choice> choices;
+        /// Shown whole at once, with no pop, over a game that stands still and runs no actions.
+        bool still = false;
     };
 
     static void show(const Content& content);
@@ -45,7 +47,7 @@ private:
     void addButton(const Choice& choice, const std::string& picture, float x);
 
     void addPanel();
-    void popUp();
+    void popUp(bool still);
 
     engine::Handle<engine::Node> window_;
     /// The height used so far.

@@ -17,6 +17,8 @@ namespace {
 
 /// How soon a minimised game notices a signal.
 constexpr int kBackgroundWaitMs = 500;
+/// How often a game that stands still draws again: enough for a button to show that it is pressed.
+constexpr int kFarewellWaitMs = 30;
 
 std::atomic<bool> signalled = false;
 
@@ -33,10 +35,18 @@ void MainLoop::catchSignals() {
     for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { signalled = true; });
 }
 
+void MainLoop::releaseSignals() {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, SIG_DFL);
+}
+
 void MainLoop::run() {
     lastPass_ = secondsSinceBoot();
     while (!closed_ && !signalled) {
         SDL_Event event;
+        if (host_.isTellingOfLoss()) {
+            showFarewell();
+            continue;
+        }
         if (host_.isInBackground()) {
             if (SDL_WaitEventTimeout(&event, kBackgroundWaitMs)) handle(event);
             lastPass_ = secondsSinceBoot();
@@ -52,6 +62,17 @@ void MainLoop::run() {
     }
 }
 
+void MainLoop::showFarewell() {
+    window_.showFrame();
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, kFarewellWaitMs)) {
+        handle(event);
+        while (SDL_PollEvent(&event)) handle(event);
+    }
+    deliverMotion();
+    closed_ = closed_ || host_.mayClose();
+}
+
 void MainLoop::runFrames() {
     Director& director = Director::getInstance();
     const double now = secondsSinceBoot();
@@ -63,7 +84,7 @@ void MainLoop::runFrames() {
 
 void MainLoop::handle(const SDL_Event& event) {
     switch (event.type) {
-        case SDL_QUIT: closed_ = true; break;
+        case SDL_QUIT: closed_ = host_.askToClose(); break;
         case SDL_WINDOWEVENT: handleWindow(event.window); break;
         case SDL_MOUSEMOTION: motion_ = window_.toDesignPoint(event.motion.x, event.motion.y); break;
         case SDL_MOUSEBUTTONDOWN:
@@ -74,7 +95,7 @@ void MainLoop::handle(const SDL_Event& event) {
 }
 
 void MainLoop::handleMouseButton(const SDL_MouseButtonEvent& button) {
-    if (button.button != SDL_BUTTON_LEFT || host_.isInBackground()) return;
+    if (button.button != SDL_BUTTON_LEFT || (host_.isInBackground() && !host_.isTellingOfLoss())) return;
     Director& director = Director::getInstance();
     const Vec2 point = window_.toDesignPoint(button.x, button.y);
     motion_.reset();

@@ -14,11 +14,11 @@ class MainLoop {
 public:
     MainLoop(Host& host, Window& window) : host_(host), window_(window) {}
 
-    /// Makes SIGINT, SIGTERM and SIGHUP end `run` as closing the window does.
+    /// Makes SIGINT, SIGTERM and SIGHUP end `run`, which saves what it can.
     static void catchSignals();
+    /// Lets them end the game at once again: past the loop, nothing more can be saved.
+    static void releaseSignals();
     void run();
-    /// Whether `run` ended because the player closed the window, and not by a signal.
-    bool isClosed() const { return closed_; }
 
 private:
     void handle(const SDL_Event& event);
@@ -28,6 +28,8 @@ private:
     void handleWindow(const SDL_WindowEvent& change);
     void deliverMotion();
     void runFrames();
+    /// While the game says that the progress is lost: it stands still and only that message is drawn and tapped.
+    void showFarewell();
 
     Host& host_;
     Window& window_;

@@ -34,10 +34,14 @@ void Settings::loadDefaults() {
 }
 
 Outcome Settings::load(const std::string& path) {
-    const auto failure = [&](std::string_view why) { return Outcome{fmt::format("settings file {}: {}", path, why)}; };
+    // Each begins with what the player can do about it, since a box may say it to one who never wrote the file.
+    const auto failure = [&](std::string_view why) {
+        return Outcome{fmt::format("mend or remove the settings file {}: {}", path, why)};
+    };
     std::error_code ignored;
     const std::string file = std::filesystem::absolute(path, ignored);
-    if (!FileUtils::getInstance().exists(file)) return failure("no such file");
+    if (!FileUtils::getInstance().exists(file))
+        return {fmt::format("name a settings file that is there: there is no {}", path)};
 
     std::string error;
     const Json overrides = Json::parse(FileUtils::getInstance().readText(file), &error);

@@ -1,8 +1,9 @@
 #include "scenes/hud/SaveNotice.h"
 
+#include <string>
+
 #include "app/Game.h"
 #include "app/LocaleManager.h"
-#include "app/MainScreen.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
 
@@ -13,16 +14,15 @@ using namespace engine;
 namespace {
 
 constexpr const char* kPlate = "UI/save_notice.png";
-/// Halfway between the top of the altar, with the field at its foot, and the foot of the casino's sign, with the field
-/// at its top: of what takes a tap, only the floors pass there, and their tabs keep to the edge.
-constexpr float kMiddleOverFooter = 490;
-/// The casino has its table and buttons there; its dancers' stage, under the header, takes no taps.
-constexpr float kMiddleUnderTopInCasino = 232;
-/// From the plate's middle: the red band across its top, and the room for words under the band.
-constexpr float kHeadlineAbove = 53, kBodyBelow = 16;
-constexpr Size kHeadlineBox{330, 26}, kBodyBox{320, 96};
-constexpr float kHeadlineSize = 20, kBodySize = 18;
-constexpr Color kHeadlineColor{255, 240, 214}, kBodyColor{210, 248, 255};
+/// The plate's inner width less a margin at either end, and the middles of its two lines from the plate's middle.
+constexpr float kLineWidth = 600, kHeadlineAbove = 13, kBodyBelow = 12;
+constexpr float kHeadlineSize = 17, kBodySize = 15;
+constexpr Color kHeadlineColor{255, 200, 170}, kBodyColor{210, 248, 255};
+
+/// Two sentences on one line: after a full stop of the Japanese and Chinese kind, the next follows with no space.
+std::string sentences(const std::string& first, const std::string& second) {
+    return first + (first.ends_with("\u3002") ? "" : " ") + second;
+}
 
 }  // namespace
 
@@ -34,41 +34,38 @@ const char* saveFailureReasonKey(SaveFailure failure) {
     }
 }
 
-SaveNotice::SaveNotice(const MainScreen& screen) : screen_(screen) {}
-
-Handle<SaveNotice> SaveNotice::create(const MainScreen& screen) {
-    auto notice = std::make_shared<SaveNotice>(screen);
-    notice->addPlate();
+Handle<SaveNotice> SaveNotice::create() {
+    auto notice = std::make_shared<SaveNotice>();
     notice->setVisible(false);
     notice->scheduleUpdate();
     return notice;
-}
-
-void SaveNotice::addPlate() {
-    const Game& game = Game::getInstance();
-    add(Sprite::create(kPlate));
-    headline_ = add(Label::create("", game.boldFont, kHeadlineSize, kHeadlineBox, HAlign::center, VAlign::center),
-                    {0, kHeadlineAbove});
-    headline_->setTextColor(kHeadlineColor);
-    body_ =
-        add(Label::create("", game.labelFont, kBodySize, kBodyBox, HAlign::center, VAlign::center), {0, -kBodyBelow});
-    body_->setTextColor(kBodyColor);
 }
 
 void SaveNotice::update(float /*dt*/) {
     // The store's thread may change its mind between any two frames; the notice follows at the next one.
     const SaveFailure failure = Preferences::getInstance().saveFailure();
     if (failure != shown_) show(failure);
-    setPosition({Game::SCREEN_CENTER.x, screen_.casinoShowing ? Game::SCREEN_SAFE_TOP - kMiddleUnderTopInCasino
-                                                              : Game::SCREEN_SAFE_BOTTOM + kMiddleOverFooter});
 }
 
 void SaveNotice::show(SaveFailure failure) {
     shown_ = failure;
     setVisible(failure != SaveFailure::none);
+    removeAllChildren();
     if (failure == SaveFailure::none) return;
-    headline_->setString(LocalizedString("TEXT_SAVE_FAILING"));
-    body_->setString(LocalizedString(saveFailureReasonKey(failure)) + "\n" + LocalizedString("TEXT_SAVE_RETRYING"));
+    // Made afresh each time, since the player may have chosen a language, and with it the fonts, since the last.
+    // In the banner's strip, which the field, the endings' pages and the victory screen's buttons all stand above.
+    const auto plate = add(Sprite::create(kPlate));
+    setPosition({Game::SCREEN_CENTER.x, Game::SCREEN_SAFE_BOTTOM + plate->height() / 2});
+    const Game& game = Game::getInstance();
+    addLine(LocalizedString("TEXT_SAVE_FAILING"), game.boldFont, kHeadlineSize, kHeadlineColor, kHeadlineAbove);
+    addLine(sentences(LocalizedString(saveFailureReasonKey(failure)), LocalizedString("TEXT_SAVE_RETRYING")),
+            game.labelFont, kBodySize, kBodyColor, -kBodyBelow);
+}
+
+void SaveNotice::addLine(const std::string& text, const std::string& font, float size, Color color, float y) {
+    const auto line = add(Label::create(text, font, size), {0, y});
+    line->setTextColor(color);
+    if (line->width() > kLineWidth) line->setScale(kLineWidth / line->width());
 }
 
 }  // namespace quorvane

@@ -5,28 +5,27 @@
 
 namespace quorvane {
 
-class MainScreen;
-
 /// The key of the text that says why the game cannot be saved.
 const char* saveFailureReasonKey(engine::SaveFailure failure);
 
-/// Tells the player, for as long as the saves fail, that the game cannot be saved and why. It stands over the field,
-/// above the footer, or over the casino's stage, narrow enough to leave the buttons down either side free, and takes
-/// no taps.
+/// Tells the player, for as long as the saves fail, that the game cannot be saved and why, whatever screen is up.
+/// It lies in the director's overlay, in the strip along the foot of the screen that every screen leaves to the
+/// banner, so that it stands over nothing that is read or tapped; it takes no taps itself.
 class SaveNotice : public engine::Node {
 public:
-    static engine::Handle<SaveNotice> create(const MainScreen& screen);
-    explicit SaveNotice(const MainScreen& screen);
+    /// Where it goes among what the overlay holds: over the banner, whose place it takes, and under all that the
+    /// platform shows in front of the game.
+    static constexpr int kOverlayZ = -2;
+
+    static engine::Handle<SaveNotice> create();
 
     void update(float dt) override;
 
 private:
-    void addPlate();
     void show(engine::SaveFailure failure);
+    /// One line, made small enough for the strip where it is long.
+    void addLine(const std::string& text, const std::string& font, float size, engine::Color color, float y);
 
-    /// Which holds it: the notice moves out of the casino's way.
-    const MainScreen& screen_;
-    engine::Handle<engine::Label> headline_, body_;
     engine::SaveFailure shown_ = engine::SaveFailure::none;
 };
 

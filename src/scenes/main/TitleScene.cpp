@@ -28,7 +28,6 @@
 #include "scenes/hud/BossHpDisplay.h"
 #include "scenes/hud/Header.h"
 #include "scenes/hud/LoadingScreen.h"
-#include "scenes/hud/SaveNotice.h"
 #include "scenes/hud/SideButtons.h"
 #include "scenes/hud/SpecialUnitCounter.h"
 #include "scenes/hud/VideoButton.h"
@@ -131,7 +130,6 @@ void TitleScene::addFurniture() {
     tutorialDriver_ = std::make_unique<TutorialDriver>(*this, *tutorialDialog, *gameNode);
     hiddenBossFlash = add(Sprite::create("BG/bg_hidden_boss.png"), Game::SCREEN_CENTER, mainZ::kFlash);
     hiddenBossFlash->setOpacity(0);
-    add(SaveNotice::create(*this), mainZ::kSaveNotice);
     setLabelColor();
 }
 

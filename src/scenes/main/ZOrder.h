@@ -16,8 +16,6 @@ inline constexpr int kCrystalSummon = 100;
 
 inline constexpr int kButtons = 500, kShareBadge = 501;
 inline constexpr int kSpecialUnitCounter = 503;
-/// Over the field and the buttons, under every dialog, which dims it like the rest.
-inline constexpr int kSaveNotice = 505;
 /// Under the shop, whose backdrop must dim it.
 inline constexpr int kRanking = 509;
 inline constexpr int kShop = 510, kFloatingNumbers = 510;
