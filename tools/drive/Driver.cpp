@@ -100,7 +100,8 @@ Renderer* Driver::renderer() const {
 }
 
 JsonWriter Driver::launch(Arguments&) {
-    Preferences::getInstance().commitNow();  // what was stored is the save that the game starts from
+    Preferences::getInstance().commitNow();                  // what was stored is the save that the game starts from
+    Director::getInstance().setCapturesKeepSightings(true);  // so that `look` sees into the still of the field
     if (!renderer() || !host_.launch(*renderer())) throw CommandError("the game could not start");
     return {};
 }
