@@ -62,6 +62,18 @@ class Rules(unittest.TestCase):
             with self.subTest(name):
                 self.assertEqual([fault for fault in self.faults(*pictures) if "corner" in fault], expected)
 
+    def test_what_has_gone_under_the_header_whole_is_out_of_sight(self):
+        header = thing("UI/menu_top.png", 320, 1066, 640, 140)
+        figure = thing("UI/numbers/figure.png", 401, 1015, 52, 60)
+        cases = [("under the header", 1040, []),
+                 ("coming out below it", 985, ["UI/numbers/figure.png hides part of '/7,500'"])]
+        for name, y, expected in cases:
+            with self.subTest(name):
+                label = {"text": "/7,500", "lines": ["/7,500"], "x": 420, "y": y, "w": 120, "h": 26, "order": 0}
+                look = sights(label, header, figure)
+                look["texts"] = [look["pictures"].pop(0)]
+                self.assertEqual(list(self.sight.faults(look, SCREEN)), expected)
+
     def test_the_casino_hall_stands_whole_on_the_screen(self):
         cases = [("inside", 120, []), ("cut at the left", 20, ["the screen's edge cuts casino/obj_palm.png"])]
         for name, x, expected in cases:
