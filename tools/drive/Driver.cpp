@@ -122,8 +122,10 @@ Vec2 Driver::aim(Arguments& arguments) const {
     }
     const std::string picture = arguments.rest();
     const std::vector<Sighting> sightings = player_.look();
+    // What a still shows is only a picture of it, and takes no taps.
     for (auto seen = sightings.rbegin(); seen != sightings.rend(); ++seen)
-        if (seen->kind == Sighting::Kind::picture && seen->name.ends_with(picture)) return seen->area.center();
+        if (seen->kind == Sighting::Kind::picture && !seen->inStill && seen->name.ends_with(picture))
+            return seen->area.center();
     throw CommandError("no picture on the screen ends with " + picture);
 }
 
