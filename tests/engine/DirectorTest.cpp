@@ -107,5 +107,29 @@ TEST_F(Scenes, CapturesAreUprightAndAFailedWriteIsReported) {
     EXPECT_EQ(written->at(5, 1135), colors::green);
 }
 
+TEST_F(Scenes, AStillShowsWhatItsSceneHeldWhereTheStillShowsIt) {
+    director.setCapturesKeepSightings(true);
+    stage.scene().add(Sprite::create("UI/btn_close.png"), {100, 50});
+    stage.scene().add(Sprite::create("UI/btn_close.png"), {100, 290});
+    const auto still = director.captureScene({640, 300});
+    stage.scene().removeAllChildren();
+    const auto shown = stage.scene().add(Sprite::create(still), {320, 600});
+    shown->setScale(0.5f);  // 320 x 150 about (320, 600): the capture's (0, 0) lands at (160, 525)
+
+    std::vector<Sighting> held;
+    for (const Sighting& seen : stage.look())
+        if (seen.inStill) held.push_back(seen);
+    ASSERT_EQ(held.size(), 2u);
+    const Size button = Picture::load("UI/btn_close.png")->size();
+    EXPECT_FLOAT_EQ(held[0].area.center().x, 160 + 50);
+    EXPECT_FLOAT_EQ(held[0].area.center().y, 525 + 25);
+    EXPECT_FLOAT_EQ(held[0].area.size.width, button.width / 2);
+    EXPECT_FALSE(held[0].clipped);
+    // Cut by the capture's top edge then, and so cut by the still's now.
+    ASSERT_TRUE(held[1].clipped);
+    EXPECT_FLOAT_EQ(held[1].clipped->origin.y + held[1].clipped->size.height, 525 + 150);
+    director.setCapturesKeepSightings(false);
+}
+
 }  // namespace
 }  // namespace engine

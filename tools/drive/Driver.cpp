@@ -108,7 +108,8 @@ Renderer* Driver::renderer() const {
 }
 
 JsonWriter Driver::launch(Arguments&) {
-    Preferences::getInstance().commitNow();  // what was stored is the save that the game starts from
+    Preferences::getInstance().commitNow();                  // what was stored is the save that the game starts from
+    Director::getInstance().setCapturesKeepSightings(true);  // so that `look` sees into the still of the field
     if (!renderer() || !host_.launch(*renderer())) throw CommandError("the game could not start");
     return {};
 }
@@ -129,8 +130,10 @@ Vec2 Driver::aim(Arguments& arguments) const {
     }
     const std::string picture = arguments.rest();
     const std::vector<Sighting> sightings = player_.look();
+    // What a still shows is only a picture of it, and takes no taps.
     for (auto seen = sightings.rbegin(); seen != sightings.rend(); ++seen)
-        if (seen->kind == Sighting::Kind::picture && seen->name.ends_with(picture)) return seen->area.center();
+        if (seen->kind == Sighting::Kind::picture && !seen->inStill && seen->name.ends_with(picture))
+            return seen->area.center();
     throw CommandError("no picture on the screen ends with " + picture);
 }
 

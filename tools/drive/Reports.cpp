@@ -84,6 +84,7 @@ JsonWriter reportSightings(const std::vector<Sighting>& sightings) {
                                      .add("w", seen.clipped->size.width)
                                      .add("h", seen.clipped->size.height));
         if (seen.overflows) entry.add("overflows", true);
+        if (seen.inStill) entry.add("still", true);
     }
     return JsonWriter().add("pictures", pictures).add("texts", texts);
 }

@@ -4,6 +4,16 @@
 
 namespace engine {
 
+namespace {
+
+bool isCut(const Rect& whole, const Rect& shown) {
+    // Rounding alone leaves a whole thing a hair smaller.
+    constexpr float kHair = 0.01f;
+    return whole.size.width - shown.size.width > kHair || whole.size.height - shown.size.height > kHair;
+}
+
+}  // namespace
+
 void DrawList::reset(Size screen, bool keepSightings) {
     quads_.clear();
     sightings_.clear();
@@ -31,11 +41,21 @@ void DrawList::addSighting(Sighting::Kind kind, const std::string& name, const R
     const Rect onScreen = toScreen.apply(area);
     const Rect shown = onScreen.intersection(clips_[clip_]);
     if (name.empty() || shown.empty()) return;
-    // Rounding alone leaves a whole thing a hair smaller.
-    constexpr float kHair = 0.01f;
-    const bool cut = onScreen.size.width - shown.size.width > kHair || onScreen.size.height - shown.size.height > kHair;
-    sightings_.push_back(
-        {kind, name, onScreen, cut ? std::optional(shown) : std::nullopt, overflows, std::move(lines)});
+    sightings_.push_back({kind, name, onScreen, isCut(onScreen, shown) ? std::optional(shown) : std::nullopt, overflows,
+                          std::move(lines)});
+}
+
+void DrawList::addStill(const std::vector<Sighting>& held, const Transform& toScreen) {
+    for (const Sighting& seen : held) {
+        const Rect onScreen = toScreen.apply(seen.area);
+        // What the scene had cut off stays cut, and what lay outside the still is not in it.
+        const Rect shown = toScreen.apply(seen.clipped.value_or(seen.area)).intersection(clips_[clip_]);
+        if (shown.empty()) continue;
+        Sighting& copy = sightings_.emplace_back(seen);
+        copy.area = onScreen;
+        copy.clipped = isCut(onScreen, shown) ? std::optional(shown) : std::nullopt;
+        copy.inStill = true;
+    }
 }
 
 int DrawList::textureSwitches() const {

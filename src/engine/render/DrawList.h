@@ -32,6 +32,8 @@ struct Sighting {
     bool overflows = false;
     /// A text's lines as drawn, top to bottom.
     std::vector<std::string> lines;
+    /// Shown inside a captured still of a scene: as it stood when the still was taken, where the still shows it now.
+    bool inStill = false;
 };
 
 /// All that one frame draws, back to front, in design points. What lies outside the clip is left out.
@@ -58,6 +60,8 @@ public:
     bool keepsSightings() const { return keepSightings_; }
     void addSighting(Sighting::Kind kind, const std::string& name, const Rect& area, const Transform& toScreen,
                      bool overflows = false, std::vector<std::string> lines = {});
+    /// What a captured still held, mapped by `toScreen` from the still's own points.
+    void addStill(const std::vector<Sighting>& held, const Transform& toScreen);
 
     Size screen() const { return clips_.front().size; }
     std::span<const Quad> quads() const { return quads_; }

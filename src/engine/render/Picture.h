@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/Handle.h"
 #include "engine/render/Texture.h"
@@ -9,12 +10,15 @@
 namespace engine {
 
 struct Mesh;
+struct Sighting;
 
 /// What a sprite shows: a part of a texture, and its size in points. It never changes once made.
 class Picture {
 public:
-    Picture(std::string path, Handle<Texture> texture, TextureRect source, Size size)
-        : texture_(std::move(texture)), source_(source), size_(size), path_(std::move(path)) {}
+    /// `held` is what a still of a scene showed, in the picture's points, for tools that play by sight.
+    Picture(std::string path, Handle<Texture> texture, TextureRect source, Size size,
+            std::shared_ptr<const std::vector<Sighting>> held = nullptr)
+        : texture_(std::move(texture)), source_(source), size_(size), path_(std::move(path)), held_(std::move(held)) {}
 
     /// The cached picture of an asset, found through the search paths, in an atlas if one holds it. Never null:
     /// a missing or broken file is reported once and gives an empty picture.
@@ -43,6 +47,8 @@ public:
     bool empty() const { return !texture_; }
     const Handle<Texture>& texture() const { return texture_; }
     TextureRect source() const { return source_; }
+    /// Null unless it is a still that kept what it showed.
+    const std::vector<Sighting>* held() const { return held_.get(); }
 
 private:
     Handle<Texture> texture_;
@@ -50,6 +56,7 @@ private:
     Size size_;
     std::string path_;
     std::shared_ptr<const Mesh> mesh_;
+    std::shared_ptr<const std::vector<Sighting>> held_;
 };
 
 }  // namespace engine

@@ -153,18 +153,20 @@ void Director::drawScene(DrawList& list) const {
     list.add(*solid.texture(), solid.source(), Rect({}, visibleSize_), {}, {0, 0, 0, darkness});
 }
 
-DrawList Director::sceneAlone(Size size) const {
+DrawList Director::sceneAlone(Size size, bool keepSightings) const {
     DrawList list;
-    list.reset(size);
+    list.reset(size, keepSightings);
     drawScene(list);
     return list;
 }
 
 Handle<Picture> Director::captureScene(Size size) {
     const TextureRect whole(0, 0, size.width, size.height);
-    auto texture = renderer_ ? renderer_->snapshot(sceneAlone(size), whole.width, whole.height) : nullptr;
+    const DrawList list = sceneAlone(size, capturesKeepSightings_);
+    auto texture = renderer_ ? renderer_->snapshot(list, whole.width, whole.height) : nullptr;
     const Size shown = texture ? Size(whole.width, whole.height) : Size{};
-    return std::make_shared<Picture>("(captured scene)", std::move(texture), whole, shown);
+    auto held = capturesKeepSightings_ ? std::make_shared<const std::vector<Sighting>>(list.sightings()) : nullptr;
+    return std::make_shared<Picture>("(captured scene)", std::move(texture), whole, shown, std::move(held));
 }
 
 void Director::captureScreen(const std::string& fileName, std::function<void(bool, const std::string&)> done) {

@@ -69,6 +69,8 @@ public:
 
     /// The running scene as it stands, upright: its lower-left part of that size. An empty picture without a renderer.
     Handle<Picture> captureScene(Size size);
+    /// Lets the stills that `captureScene` takes keep what they show, for tools that play by sight.
+    void setCapturesKeepSightings(bool keep) { capturesKeepSightings_ = keep; }
     /// Writes the running scene as a PNG under the writable path, in the background, and reports on the main thread.
     void captureScreen(const std::string& fileName, std::function<void(bool succeeded, const std::string& path)> done);
 
@@ -108,13 +110,14 @@ private:
     void discardScenesLeft();
     Scene* settledScene() const;
     void drawScene(DrawList& list) const;
-    DrawList sceneAlone(Size size) const;
+    DrawList sceneAlone(Size size, bool keepSightings = false) const;
 
     std::optional<View> view_;
     Size visibleSize_{640, 1136};
     std::optional<Rect> safeArea_;
     bool displaysStats_ = false;
     bool animating_ = true;
+    bool capturesKeepSightings_ = false;
 
     std::vector<Handle<Scene>> stack_;
     std::vector<Handle<Scene>> scenesLeft_;

@@ -49,8 +49,13 @@ void Sprite::draw(DrawList& list, const Transform& toScreen, Color color) const 
     if (!picture_ || picture_->empty()) return;
     const Rect area({}, getContentSize());
     list.add(*picture_->texture(), picture_->source(), area, toScreen, color);
-    if (list.keepsSightings()) [[unlikely]]
+    if (list.keepsSightings()) [[unlikely]] {
         list.addSighting(Sighting::Kind::picture, picture_->path(), area, toScreen);
+        if (const auto* held = picture_->held()) {
+            const Transform stretch{.a = width() / picture_->size().width, .d = height() / picture_->size().height};
+            list.addStill(*held, toScreen * stretch);
+        }
+    }
 }
 
 }  // namespace engine
