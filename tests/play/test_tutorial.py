@@ -1,5 +1,5 @@
 """From the first launch to the end of the tutorial, by taps alone."""
-from play.driver import LANGUAGES, PHONE, TABLET, TALL_PHONE, PlayTest, edges, newcomer, veteran
+from play.driver import LANGUAGES, PHONE, TABLET, TALL_PHONE, PlayTest, edges, newcomer, overlap, veteran
 from play.tutorial import FINISHED, play_tutorial, take_a_turn
 
 GIFT = 2000
@@ -157,4 +157,6 @@ class Tutorial(PlayTest):
                         self.assertNotIn("clipped", panel)
                         self.assertTrue(0 <= left and right <= game.state["width"], edges(panel))
                         self.assertTrue(0 <= bottom and top <= game.state["height"], edges(panel))
+                        arrow = game.sees("UI/back_footer.png")
+                        self.assertFalse(arrow and overlap(arrow, panel), "the arrow down to the altar covers it")
                         game.end()
