@@ -70,6 +70,15 @@ bool LayerManager::isMenuOpenOver(const Rect& box) const {
            std::ranges::any_of(floors_, [&box](const Floor& floor) { return floor.drawer().isOpenOver(box); });
 }
 
+std::optional<float> LayerManager::lowestOpenJobMenu() const {
+    std::optional<float> lowest;
+    for (const Floor& floor : floors_) {
+        if (const std::optional<float> foot = floor.drawer().openFoot())
+            lowest = std::min(lowest.value_or(*foot), *foot);
+    }
+    return lowest;
+}
+
 bool LayerManager::isDamagePlateUnder(const Rect& screenBox) const {
     return std::ranges::any_of(floors_,
                                [&screenBox](const Floor& floor) { return floor.isDamagePlateUnder(screenBox); });

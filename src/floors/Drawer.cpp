@@ -45,6 +45,11 @@ bool Drawer::isOpenOver(const Rect& box) const {
     return open_ && box.right() > left && box.bottom() < panel.top() && box.top() > panel.bottom();
 }
 
+std::optional<float> Drawer::openFoot() const {
+    if (!open_) return std::nullopt;
+    return panel_->getBoundingBox().bottom();
+}
+
 void Drawer::slide(bool close, std::function<void()> done) {
     if (open_ == close) playSfx(close ? sfx::kCloseButton : sfx::kNormalButton);
     open_ = !close;

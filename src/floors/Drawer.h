@@ -24,6 +24,8 @@ public:
     bool isOpen() const { return open_; }
     /// Whether it is open across any of a box of the field.
     bool isOpenOver(const engine::Rect& box) const;
+    /// The height in the field of the panel's lower edge, while it is open.
+    std::optional<float> openFoot() const;
     /// Sounds only when it changes the state.
     void slide(bool close, std::function<void()> done);
 

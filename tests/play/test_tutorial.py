@@ -1,18 +1,28 @@
 """From the first launch to the end of the tutorial, by taps alone."""
-from play.driver import LANGUAGES, PHONE, TABLET, TALL_PHONE, PlayTest, newcomer
+from play.driver import LANGUAGES, PHONE, TABLET, TALL_PHONE, PlayTest, edges, newcomer, overlap, veteran
 from play.tutorial import FINISHED, play_tutorial, take_a_turn
 
 GIFT = 2000
+HIRING_LESSON = 9
 # Where a restart resumes: the last status that was stored.
 RESUMES_AT = (0, 3, 4, 7, 8, 9, 10, 12, 13, 14, 15, 16, FINISHED)
 BOSS_TYPES = range(1, 16)
+# Where floor 1 stands lowest on the screen with its menu out: the lessons that let it open, with the field where
+# they hold it, and a game after them with the field scrolled to the top. Whether the top button is tapped first.
+LOW_MENUS = {"hiring": (lambda language: at_lesson(HIRING_LESSON, language), False),
+             "shooting down": (lambda language: at_lesson(16, language), False),
+             "after the lessons": (lambda language: veteran(language=language), True)}
 
 
-def at_lesson(status, **stored):
-    """A save at a stored status after the first kill, with the swordsman of the hiring lesson on floor 1."""
-    return {**newcomer(), "DATA_SAVE_TUTORIAL_STATUS": status, "MY_FIRST_START_GAME_FLAG": 0, "DATA_SAVE_USER_AddBossLv": 2,
-            "DATA_SAVE_USER_ENABLED_LATER": 2, "MY_BOSS_Created_BY_LEVEL_[2]": 0, "DATA_SAVE_USER_LATER_LEVEL_[1]": 1,
-            "DATA_SAVE_USER_DISABLE_CATEGORY_[1]": int(status in (13, 14)), **stored}
+def at_lesson(status, language="en", **stored):
+    """A save at a stored status after the first kill, as a game played that far leaves it: the gift paid and, from
+    the hiring lesson on, spent on the swordsman on floor 1."""
+    hired = status > HIRING_LESSON
+    return {**newcomer(language), "DATA_SAVE_TUTORIAL_STATUS": status, "MY_FIRST_START_GAME_FLAG": 0,
+            "DATA_SAVE_USER_AddBossLv": 2, "DATA_SAVE_USER_ENABLED_LATER": 2, "MY_BOSS_Created_BY_LEVEL_[2]": 0,
+            "DATA_SAVE_SCORE": 0 if hired else GIFT, "DATA_SAVE_TOTAL_SCORE": GIFT,
+            "DATA_SAVE_USER_LATER_LEVEL_[1]": int(hired), "DATA_SAVE_USER_DISABLE_CATEGORY_[1]": int(status in (13, 14)),
+            **stored}
 
 
 class Tutorial(PlayTest):
@@ -100,6 +110,16 @@ class Tutorial(PlayTest):
         game.wait(0.5)
         self.assertIsNone(game.sees("menu_popup_window"))
 
+    def test_the_lesson_saves_hold_what_a_game_played_that_far_has_stored(self):
+        """Scores aside, which the battle keeps changing."""
+        game = self.start(newcomer())
+        for status in (HIRING_LESSON, 12, 14, 16):
+            play_tutorial(game, until=status)
+            game.wait(0.3)
+            for key, value in at_lesson(status).items():
+                if "SCORE" not in key:
+                    self.assertEqual(game.stored(key) or "0", str(value), f"{key} at {status}")
+
     def test_the_hovering_fireball_can_be_shot_down_below_every_boss(self):
         """However low a boss stands, and whichever floor its fireball was meant for."""
         cases = [(boss, {}) for boss in BOSS_TYPES] + [(2, {"DATA_SAVE_USER_LATER_LEVEL_[2]": 1})]
@@ -119,3 +139,24 @@ class Tutorial(PlayTest):
                 game = self.start(at_lesson(status, **{key: value}))
                 self.assertEqual(play_tutorial(game).state["tutorialStatus"], FINISHED)
                 game.end()
+
+    def test_floor_ones_open_menu_stands_whole_where_it_comes_out_lowest(self):
+        for size in (PHONE, TALL_PHONE, "1200x1800", TABLET):
+            for language in ("en", "ja"):
+                for moment, (save, to_the_top) in LOW_MENUS.items():
+                    with self.subTest(size=size, language=language, moment=moment):
+                        game = self.start(save(language), size=size, settings={"tablet": size == TABLET})
+                        if to_the_top:
+                            game.tap("back_top.png")
+                        game.wait(1.5)
+                        # Floor 1's tab is the highest that the screen shows: floor 2, the top one, has none.
+                        game.tap(max(game.pictures("UI/btn_open.png"), key=lambda tab: tab["y"]))
+                        game.wait(1)
+                        panel = game.sees("UI/menu_job_base0")
+                        left, bottom, right, top = edges(panel)
+                        self.assertNotIn("clipped", panel)
+                        self.assertTrue(0 <= left and right <= game.state["width"], edges(panel))
+                        self.assertTrue(0 <= bottom and top <= game.state["height"], edges(panel))
+                        arrow = game.sees("UI/back_footer.png")
+                        self.assertFalse(arrow and overlap(arrow, panel), "the arrow down to the altar covers it")
+                        game.end()

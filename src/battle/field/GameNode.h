@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/ui/ScrollView.h"
 
@@ -77,6 +78,8 @@ private:
     void isPressMoveBtnCallback() { moveLocked = false; }
     void moveToEnemyAction();
     void holdForTutorial();
+    void bringOpenedJobMenuIntoView();
+    float offsetShowingJobMenus(float offsetY) const;
     void jumpTo(float offsetY);
     bool isSpecialUnitOut() const;
 
@@ -85,6 +88,8 @@ private:
     std::unique_ptr<Scenery> scenery_;
     std::unique_ptr<WarningStrips> warningStrips_;
     bool touchStateSent_ = false;
+    /// Where the lowest open job menu ended in the last frame, to tell when another has opened.
+    std::optional<float> lowestJobMenu_;
     bool moveLocked = false;
     AutoScroll autoScrollMode = AutoScroll::none;
     int autoScrollStep = 0;

@@ -146,10 +146,12 @@ void TitleScene::shakeField(float dt) {
 
 void TitleScene::refreshScrollButtons() {
     const bool specialUnitOut = gameNode->layerManager->specialUnitManager->checkUsingSpUnit();
-    // The plate of a damaged floor at the bottom of the screen is tapped for the repair: the arrow makes way for it.
-    const bool plateUnder = gameNode->isDamagePlateUnder(buttons->toBottomButton->getBoundingBox());
+    // The plate of a damaged floor at the bottom of the screen is tapped for the repair, and floor 1's menu comes out
+    // there when the field is at the top: the arrow makes way for either.
+    const Rect arrow = buttons->toBottomButton->getBoundingBox();
+    const bool inTheWay = gameNode->isDamagePlateUnder(arrow) || gameNode->isMenuOpenUnder(arrow);
     buttons->toBottomButton->setVisible(isFieldInView() && gameNode->GetOffsetY() < -kFarFromBottom &&
-                                        !specialUnitOut && !plateUnder);
+                                        !specialUnitOut && !inTheWay);
     buttons->toTopButton->setVisible(isFieldInView() && isScrolledAwayFromTop() && !buttons->isWarningShown());
 }
 
