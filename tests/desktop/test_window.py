@@ -49,7 +49,11 @@ class RealWindow(unittest.TestCase):
         """The game in its window, with what it says kept for a test that finds it still running."""
         self.log = self.enterContext(tempfile.TemporaryFile("w+", errors="replace"))
         game = self.desktop.spawn(*launcher, BUILD / "quorvane", stderr=self.log)
-        self.window = self.desktop.window_of(game)
+        try:
+            self.window = self.desktop.window_of(game)
+        except AssertionError:
+            said = os.pread(self.log.fileno(), 1 << 16, 0).decode(errors="replace")
+            self.fail(f"the game showed no window; it {'ended with ' + str(game.poll()) if game.poll() is not None else 'is still running'}, and said:\n{said}")
         return game
 
     def open_game(self):
