@@ -19,6 +19,7 @@
 #include "scenes/hud/SideButtons.h"
 #include "scenes/main/SummonStage.h"
 #include "scenes/main/TitleScene.h"
+#include "scenes/tutorial/TutorialDialog.h"
 #include "scenes/tutorial/TutorialDriver.h"
 
 namespace quorvane {
@@ -175,10 +176,20 @@ void TitleScene::bossHpProress() {
     boss().showHpFrame(!buttons->isWarningShown());
     hpDisplay->show(boss().nowBossHp(), boss().nowBossMaxHp(), headerFrame && !isFieldCovered());
 
-    // A pay-out is read first: the hit points' numbers drifting into it wait unseen until they are clear of it.
+    tutorialDialog->keepHelpUnder(lowestHpFoot());
+
+    // A pay-out is read first: the hit points' numbers drifting into it wait unseen until they are clear of it. So
+    // is the tutorial's help picture, which hangs just under the copy's frame.
     const Rect payOuts = header->payOutArea();
     boss().hideNumbersMeeting(payOuts);
-    hpDisplay->hideNumbersMeeting(payOuts);
+    hpDisplay->hideNumbersMeeting({payOuts, tutorialDialog->helpArea()});
+}
+
+float TitleScene::lowestHpFoot() const {
+    float foot = Game::SCREEN_SIZE.height;
+    if (hpDisplay->isShown()) foot = hpDisplay->frameArea().bottom();
+    if (const Rect own = boss().hpFrameArea(); !own.empty()) foot = std::min(foot, own.bottom());
+    return foot;
 }
 
 float TitleScene::payOutReach() const {

@@ -1,5 +1,7 @@
 #include "scenes/tutorial/TutorialDialog.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "app/AudioManager.h"
@@ -24,6 +26,8 @@ enum Z { kBackdropZ = 1, kHelpZ = 10, kAssistantZ = 505, kBalloonZ = 508, kTextZ
 
 /// The root stands this far left of the screen's corner.
 constexpr float kRootShift = 20;
+/// The help picture stands this far above the middle of the screen, unless it would then cut the hit points.
+constexpr float kHelpRise = 100;
 constexpr float kLinePitch = 30;
 
 std::string assistantPath(int number) {
@@ -49,7 +53,8 @@ void TutorialDialog::init() {
 
     root->add(Sprite::create("UI/assistant/bg_assistant.png"), {Game::SCREEN_CENTER.x, 0}, kBackdropZ)
         ->setAnchorPoint(anchors::bottom);
-    helpPicture = root->add(Sprite::create(helpPath(1)), centre + Vec2(0, 100), kHelpZ);
+    helpCeiling = Game::SCREEN_SIZE.height;
+    helpPicture = root->add(Sprite::create(helpPath(1)), centre + Vec2(0, kHelpRise), kHelpZ);
     addSpeaker();
     createTxtLabel();
     addTextBars();
@@ -139,6 +144,7 @@ void TutorialDialog::showLines(float wait) {
 
 void TutorialDialog::showHelp(const Page& page) {
     if (page.helpPicture != 0) helpPicture->setPicture(helpPath(page.helpPicture));
+    placeHelp();
     if (page.help == Help::hidden) helpPicture->setVisible(false);
     if (page.help == Help::popsUp) {
         helpPicture->setVisible(true);
@@ -146,6 +152,24 @@ void TutorialDialog::showHelp(const Page& page) {
         helpPicture->setScaleY(0);
         helpPicture->run(scaleTo(0.2f, 1));
     }
+}
+
+void TutorialDialog::keepHelpUnder(float ceiling) {
+    if (ceiling == helpCeiling) return;
+    helpCeiling = ceiling;
+    placeHelp();
+}
+
+void TutorialDialog::placeHelp() {
+    // On a tall phone the boss's hit points hang lower than the middle of the screen leaves room for; half a figure
+    // peeping out over the picture's edge looks broken, so the picture steps down under them.
+    const float highest = helpCeiling - root->getPositionY() - helpPicture->height() / 2;
+    helpPicture->setPositionY(std::min(Game::SCREEN_CENTER.y + kHelpRise, highest));
+}
+
+Rect TutorialDialog::helpArea() const {
+    if (!root->isVisible() || !helpPicture->isVisible() || helpPicture->getOpacity() == 0) return {};
+    return helpPicture->toWorld().apply(Rect({}, helpPicture->getContentSize()));
 }
 
 void TutorialDialog::nextBtnCallback() {

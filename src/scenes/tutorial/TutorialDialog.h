@@ -34,6 +34,10 @@ public:
     void hide();
     /// Whether nothing of the page is still coming in or going.
     bool checkActionFinish() const;
+    /// The help picture hangs no higher than `ceiling`, the foot of the lowest hit points on the screen.
+    void keepHelpUnder(float ceiling);
+    /// The help picture in screen points while it shows; empty otherwise.
+    engine::Rect helpArea() const;
 
 private:
     static constexpr std::size_t kLineCount = 4;
@@ -47,12 +51,14 @@ private:
     void fadeSpeakerIn();
     void showLines(float wait);
     void showHelp(const tutorial::Page& page);
+    void placeHelp();
     void completePage();
     void close(const tutorial::Close& close);
 
     /// The battle may have moved `Game::tutorialStatus` on while the dialog is still closing.
     int status = 0;
     float fontSize = 0;
+    float helpCeiling = 0;
     std::array<std::array<std::string, kLineCount>, kLastTutorialStatus> pageTexts;
 
     engine::Handle<engine::Menu> tapMenu;
