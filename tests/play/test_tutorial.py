@@ -170,7 +170,8 @@ class Tutorial(PlayTest):
                         game.end()
 
     def test_pipas_help_pictures_cut_nothing_under_them_in_half(self):
-        """The hit points under the header and the numbers that sink from them show whole or not at all: played
+        """The hit points under the header and the numbers that sink from them show whole or not at all, and Pipa's
+        balloon leaves the picture whole: played
         through, with the field where the lessons leave it, and resumed, with the field at its top."""
         starts = {"played through": newcomer(), "resumed": at_lesson(14)}
         for size, (start, save) in itertools.product((PHONE, TALL_PHONE, "1200x1800", TABLET), starts.items()):
@@ -182,7 +183,9 @@ class Tutorial(PlayTest):
     def assertNothingPeepsOut(self, game):
         look = game.do("look")
         helps = [picture for picture in look["pictures"] if "UI/assistant/help" in picture["path"]]
+        balloons = [picture for picture in look["pictures"] if picture["path"] == "UI/assistant/assistant_dialog.png"]
         for help_picture in helps:
+            self.assertFalse(any(overlap(help_picture, balloon) for balloon in balloons), "her balloon covers it")
             for text in look["texts"]:
                 if text["order"] < help_picture["order"] and overlap(text, help_picture):
                     self.assertTrue(within(text, help_picture), f"{help_picture['path']} cuts {text['text']!r}")

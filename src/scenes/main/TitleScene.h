@@ -79,8 +79,8 @@ public:
     void bossHpProress();
     /// How far left a long pay-out may reach in the lane under the header.
     float payOutReach() const;
-    /// The lower edge of whichever hit-point frame hangs lowest on the screen; its top when none shows.
-    float lowestHpFoot() const;
+    /// Whichever hit-point frame hangs lowest on the screen, in screen points; empty when none shows.
+    engine::Rect lowestHpFrame() const;
 
     // Loading.
 

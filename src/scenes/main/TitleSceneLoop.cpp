@@ -176,7 +176,7 @@ void TitleScene::bossHpProress() {
     boss().showHpFrame(!buttons->isWarningShown());
     hpDisplay->show(boss().nowBossHp(), boss().nowBossMaxHp(), headerFrame && !isFieldCovered());
 
-    tutorialDialog->keepHelpUnder(lowestHpFoot());
+    tutorialDialog->keepHelpClearOf(lowestHpFrame());
 
     // A pay-out is read first: the hit points' numbers drifting into it wait unseen until they are clear of it. So
     // is the tutorial's help picture, which hangs just under the copy's frame.
@@ -185,11 +185,11 @@ void TitleScene::bossHpProress() {
     hpDisplay->hideNumbersMeeting({payOuts, tutorialDialog->helpArea()});
 }
 
-float TitleScene::lowestHpFoot() const {
-    float foot = Game::SCREEN_SIZE.height;
-    if (hpDisplay->isShown()) foot = hpDisplay->frameArea().bottom();
-    if (const Rect own = boss().hpFrameArea(); !own.empty()) foot = std::min(foot, own.bottom());
-    return foot;
+Rect TitleScene::lowestHpFrame() const {
+    Rect lowest = hpDisplay->isShown() ? hpDisplay->frameArea() : Rect();
+    if (const Rect own = boss().hpFrameArea(); !own.empty() && (lowest.empty() || own.bottom() < lowest.bottom()))
+        lowest = own;
+    return lowest;
 }
 
 float TitleScene::payOutReach() const {

@@ -1,7 +1,5 @@
 #include "scenes/tutorial/TutorialDialog.h"
 
-#include <algorithm>
-
 #include <fmt/format.h>
 
 #include "app/AudioManager.h"
@@ -53,7 +51,6 @@ void TutorialDialog::init() {
 
     root->add(Sprite::create("UI/assistant/bg_assistant.png"), {Game::SCREEN_CENTER.x, 0}, kBackdropZ)
         ->setAnchorPoint(anchors::bottom);
-    helpCeiling = Game::SCREEN_SIZE.height;
     helpPicture = root->add(Sprite::create(helpPath(1)), centre + Vec2(0, kHelpRise), kHelpZ);
     addSpeaker();
     createTxtLabel();
@@ -154,17 +151,21 @@ void TutorialDialog::showHelp(const Page& page) {
     }
 }
 
-void TutorialDialog::keepHelpUnder(float ceiling) {
-    if (ceiling == helpCeiling) return;
-    helpCeiling = ceiling;
+void TutorialDialog::keepHelpClearOf(const Rect& hitPoints) {
+    if (hitPoints == helpHitPoints) return;
+    helpHitPoints = hitPoints;
     placeHelp();
 }
 
 void TutorialDialog::placeHelp() {
-    // On a tall phone the boss's hit points hang lower than the middle of the screen leaves room for; half a figure
-    // peeping out over the picture's edge looks broken, so the picture steps down under them.
-    const float highest = helpCeiling - root->getPositionY() - helpPicture->height() / 2;
-    helpPicture->setPositionY(std::min(Game::SCREEN_CENTER.y + kHelpRise, highest));
+    // The picture may cover the hit points whole, for Pipa has the floor, but half a figure peeping out over its
+    // edge looks broken. On a tall phone they hang that low, and the picture steps down under them.
+    const float half = helpPicture->height() / 2, lift = root->getPositionY();
+    float y = Game::SCREEN_CENTER.y + kHelpRise;
+    const float top = lift + y + half;
+    if (!helpHitPoints.empty() && helpHitPoints.bottom() < top && top < helpHitPoints.top())
+        y = helpHitPoints.bottom() - lift - half;
+    helpPicture->setPositionY(y);
 }
 
 Rect TutorialDialog::helpArea() const {

@@ -5,6 +5,7 @@
 
 #include "app/Limits.h"
 #include "engine/Fwd.h"
+#include "engine/base/Geometry.h"
 
 namespace quorvane {
 
@@ -34,8 +35,8 @@ public:
     void hide();
     /// Whether nothing of the page is still coming in or going.
     bool checkActionFinish() const;
-    /// The help picture hangs no higher than `ceiling`, the foot of the lowest hit points on the screen.
-    void keepHelpUnder(float ceiling);
+    /// The help picture stands under `hitPoints`, the lowest hit-point frame on the screen, where it would cut it.
+    void keepHelpClearOf(const engine::Rect& hitPoints);
     /// The help picture in screen points while it shows; empty otherwise.
     engine::Rect helpArea() const;
 
@@ -58,8 +59,9 @@ private:
     /// The battle may have moved `Game::tutorialStatus` on while the dialog is still closing.
     int status = 0;
     float fontSize = 0;
-    float helpCeiling = 0;
     std::array<std::array<std::string, kLineCount>, kLastTutorialStatus> pageTexts;
+
+    engine::Rect helpHitPoints;
 
     engine::Handle<engine::Menu> tapMenu;
     engine::Handle<engine::Sprite> assistant, balloon, helpPicture;
