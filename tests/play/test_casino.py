@@ -92,12 +92,13 @@ class Casino(PlayTest):
         game.wait(0.6)
         self.assertTrue(game.sees("casino/btn_red.png"))
 
-    def test_the_popups_stand_clear_of_the_header_and_of_the_way_out_on_every_frame(self):
+    def test_the_popups_stand_clear_of_the_header_the_buttons_down_the_left_and_the_way_out_on_every_frame(self):
         for size, colour in itertools.product(FRAMES, ("red", "black")):  # one wins and the other loses
             with self.subTest(size=size, colour=colour):
                 game = enter(self.start(veteran(), size=size, settings={"tablet": size == TABLET}))
                 around = {"header": game.sees("UI/menu_top.png"), "morale": game.sees("UI/morale_"),
-                          "Battle button": game.sees(FIELD)}
+                          "Battle button": game.sees(FIELD), "record button": game.sees("UI/btn_play_record.png"),
+                          "camera": game.sees("UI/btn_screenshot.png"), "sound button": game.sees("UI/btn_sound_")}
                 game.tap(PLAY)
                 game.wait(0.6)
                 self.assertStandsClear(game, "the bet", around)

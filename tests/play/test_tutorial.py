@@ -1,4 +1,6 @@
 """From the first launch to the end of the tutorial, by taps alone."""
+import itertools
+
 from play.driver import LANGUAGES, PHONE, TABLET, TALL_PHONE, PlayTest, edges, newcomer, overlap, veteran
 from play.tutorial import FINISHED, play_tutorial, take_a_turn
 
@@ -12,6 +14,12 @@ BOSS_TYPES = range(1, 16)
 LOW_MENUS = {"hiring": (lambda language: at_lesson(HIRING_LESSON, language), False),
              "shooting down": (lambda language: at_lesson(16, language), False),
              "after the lessons": (lambda language: veteran(language=language), True)}
+
+
+def within(inner, outer):
+    left, bottom, right, top = edges(inner)
+    outer_left, outer_bottom, outer_right, outer_top = edges(outer)
+    return outer_left <= left and right <= outer_right and outer_bottom <= bottom and top <= outer_top
 
 
 def at_lesson(status, language="en", **stored):
@@ -160,3 +168,25 @@ class Tutorial(PlayTest):
                         arrow = game.sees("UI/back_footer.png")
                         self.assertFalse(arrow and overlap(arrow, panel), "the arrow down to the altar covers it")
                         game.end()
+
+    def test_pipas_help_pictures_cut_nothing_under_them_in_half(self):
+        """The hit points under the header and the numbers that sink from them show whole or not at all, and Pipa's
+        balloon leaves the picture whole: played
+        through, with the field where the lessons leave it, and resumed, with the field at its top."""
+        starts = {"played through": newcomer(), "resumed": at_lesson(14)}
+        for size, (start, save) in itertools.product((PHONE, TALL_PHONE, "1200x1800", TABLET), starts.items()):
+            with self.subTest(size=size, start=start):
+                game = self.start(save, size=size, settings={"tablet": size == TABLET})
+                play_tutorial(game, until=23, after_each_turn=lambda: self.assertNothingPeepsOut(game))
+                game.end()
+
+    def assertNothingPeepsOut(self, game):
+        look = game.do("look")
+        helps = [picture for picture in look["pictures"] if "UI/assistant/help" in picture["path"]]
+        balloons = [picture for picture in look["pictures"] if picture["path"] == "UI/assistant/assistant_dialog.png"]
+        for help_picture in helps:
+            self.assertFalse(any(overlap(help_picture, balloon) for balloon in balloons), "her balloon covers it")
+            for text in look["texts"]:
+                if text["order"] < help_picture["order"] and overlap(text, help_picture):
+                    self.assertTrue(within(text, help_picture), f"{help_picture['path']} cuts {text['text']!r}")
+

@@ -1,5 +1,7 @@
 #include "battle/boss/FloatingNumber.h"
 
+#include <algorithm>
+
 #include "app/Game.h"
 #include "engine/action/Actions.h"
 #include "engine/text/DigitLabel.h"
@@ -42,8 +44,13 @@ void removeLabelCallBack(Node& number) {
 }
 
 void hideWhileMeeting(Node& number, const Rect& screenBox) {
+    hideWhileMeeting(number, {screenBox});
+}
+
+void hideWhileMeeting(Node& number, std::initializer_list<Rect> screenBoxes) {
     const Rect box = number.toWorld().apply(Rect({}, number.getContentSize()));
-    number.setVisible(box.intersection(screenBox).empty());
+    number.setVisible(
+        std::ranges::all_of(screenBoxes, [&](const Rect& other) { return box.intersection(other).empty(); }));
 }
 
 }  // namespace quorvane::floatingNumber

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 
 #include "engine/Fwd.h"
 
@@ -19,5 +20,7 @@ engine::Action driftAndFade(float rise);
 void removeLabelCallBack(engine::Node& number);
 /// Hides a number afloat while it would meet `screenBox`, which passes over it.
 void hideWhileMeeting(engine::Node& number, const engine::Rect& screenBox);
+/// The same for any of several boxes.
+void hideWhileMeeting(engine::Node& number, std::initializer_list<engine::Rect> screenBoxes);
 
 }  // namespace quorvane::floatingNumber

@@ -58,8 +58,8 @@ void BossHpDisplay::showNumbers(bool shown) {
     numbers->setVisible(shown);
 }
 
-void BossHpDisplay::hideNumbersMeeting(const Rect& screenBox) {
-    for (const auto& number : numbers->getChildren()) floatingNumber::hideWhileMeeting(*number, screenBox);
+void BossHpDisplay::hideNumbersMeeting(std::initializer_list<Rect> screenBoxes) {
+    for (const auto& number : numbers->getChildren()) floatingNumber::hideWhileMeeting(*number, screenBoxes);
 }
 
 Handle<DigitLabel> BossHpDisplay::addFloatingNumber(Handle<DigitLabel> number) {

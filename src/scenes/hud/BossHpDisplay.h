@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 
 #include "engine/Fwd.h"
 
@@ -27,7 +28,7 @@ public:
     /// afloat drift on unseen, and show again if they outlast it.
     void showNumbers(bool shown);
     /// Those afloat hide while they would meet `screenBox`.
-    void hideNumbersMeeting(const engine::Rect& screenBox);
+    void hideNumbersMeeting(std::initializer_list<engine::Rect> screenBoxes);
 
 private:
     engine::Handle<engine::DigitLabel> addFloatingNumber(engine::Handle<engine::DigitLabel> number);

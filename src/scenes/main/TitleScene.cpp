@@ -124,7 +124,7 @@ void TitleScene::addDialogs() {
 void TitleScene::addFurniture() {
     header = std::make_unique<Header>(*this);
     buttons = std::make_unique<SideButtons>(*this, header->bounds());
-    consinoDialog->keepPopupsUnder(header->bounds().bottom());
+    consinoDialog->keepPopupsUnder(header->bounds().bottom(), buttons->columnBox());
     gameNode->keepCasinoButtonRightOf(buttons->columnRight());
     hpDisplay = std::make_unique<BossHpDisplay>(*this, header->bounds());
     tutorialDriver_ = std::make_unique<TutorialDriver>(*this, *tutorialDialog, *gameNode);

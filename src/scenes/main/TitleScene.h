@@ -79,6 +79,8 @@ public:
     void bossHpProress();
     /// How far left a long pay-out may reach in the lane under the header.
     float payOutReach() const;
+    /// Whichever hit-point frame hangs lowest on the screen, in screen points; empty when none shows.
+    engine::Rect lowestHpFrame() const;
 
     // Loading.
 

@@ -19,6 +19,7 @@
 #include "scenes/hud/SideButtons.h"
 #include "scenes/main/SummonStage.h"
 #include "scenes/main/TitleScene.h"
+#include "scenes/tutorial/TutorialDialog.h"
 #include "scenes/tutorial/TutorialDriver.h"
 
 namespace quorvane {
@@ -175,10 +176,20 @@ void TitleScene::bossHpProress() {
     boss().showHpFrame(!buttons->isWarningShown());
     hpDisplay->show(boss().nowBossHp(), boss().nowBossMaxHp(), headerFrame && !isFieldCovered());
 
-    // A pay-out is read first: the hit points' numbers drifting into it wait unseen until they are clear of it.
+    tutorialDialog->keepHelpClearOf(lowestHpFrame());
+
+    // A pay-out is read first: the hit points' numbers drifting into it wait unseen until they are clear of it. So
+    // is the tutorial's help picture, which hangs just under the copy's frame.
     const Rect payOuts = header->payOutArea();
     boss().hideNumbersMeeting(payOuts);
-    hpDisplay->hideNumbersMeeting(payOuts);
+    hpDisplay->hideNumbersMeeting({payOuts, tutorialDialog->helpArea()});
+}
+
+Rect TitleScene::lowestHpFrame() const {
+    Rect lowest = hpDisplay->isShown() ? hpDisplay->frameArea() : Rect();
+    if (const Rect own = boss().hpFrameArea(); !own.empty() && (lowest.empty() || own.bottom() < lowest.bottom()))
+        lowest = own;
+    return lowest;
 }
 
 float TitleScene::payOutReach() const {

@@ -24,6 +24,8 @@ enum Z { kBackdropZ = 1, kHelpZ = 10, kAssistantZ = 505, kBalloonZ = 508, kTextZ
 
 /// The root stands this far left of the screen's corner.
 constexpr float kRootShift = 20;
+/// The help picture stands this far above the middle of the screen, unless it would then cut the hit points.
+constexpr float kHelpRise = 100;
 constexpr float kLinePitch = 30;
 
 std::string assistantPath(int number) {
@@ -49,7 +51,7 @@ void TutorialDialog::init() {
 
     root->add(Sprite::create("UI/assistant/bg_assistant.png"), {Game::SCREEN_CENTER.x, 0}, kBackdropZ)
         ->setAnchorPoint(anchors::bottom);
-    helpPicture = root->add(Sprite::create(helpPath(1)), centre + Vec2(0, 100), kHelpZ);
+    helpPicture = root->add(Sprite::create(helpPath(1)), centre + Vec2(0, kHelpRise), kHelpZ);
     addSpeaker();
     createTxtLabel();
     addTextBars();
@@ -139,6 +141,7 @@ void TutorialDialog::showLines(float wait) {
 
 void TutorialDialog::showHelp(const Page& page) {
     if (page.helpPicture != 0) helpPicture->setPicture(helpPath(page.helpPicture));
+    placeHelp();
     if (page.help == Help::hidden) helpPicture->setVisible(false);
     if (page.help == Help::popsUp) {
         helpPicture->setVisible(true);
@@ -146,6 +149,28 @@ void TutorialDialog::showHelp(const Page& page) {
         helpPicture->setScaleY(0);
         helpPicture->run(scaleTo(0.2f, 1));
     }
+}
+
+void TutorialDialog::keepHelpClearOf(const Rect& hitPoints) {
+    if (hitPoints == helpHitPoints) return;
+    helpHitPoints = hitPoints;
+    placeHelp();
+}
+
+void TutorialDialog::placeHelp() {
+    // The picture may cover the hit points whole, for Pipa has the floor, but half a figure peeping out over its
+    // edge looks broken. On a tall phone they hang that low, and the picture steps down under them.
+    const float half = helpPicture->height() / 2, lift = root->getPositionY();
+    float y = Game::SCREEN_CENTER.y + kHelpRise;
+    const float top = lift + y + half;
+    if (!helpHitPoints.empty() && helpHitPoints.bottom() < top && top < helpHitPoints.top())
+        y = helpHitPoints.bottom() - lift - half;
+    helpPicture->setPositionY(y);
+}
+
+Rect TutorialDialog::helpArea() const {
+    if (!root->isVisible() || !helpPicture->isVisible() || helpPicture->getOpacity() == 0) return {};
+    return helpPicture->toWorld().apply(Rect({}, helpPicture->getContentSize()));
 }
 
 void TutorialDialog::nextBtnCallback() {

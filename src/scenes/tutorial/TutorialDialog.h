@@ -5,6 +5,7 @@
 
 #include "app/Limits.h"
 #include "engine/Fwd.h"
+#include "engine/base/Geometry.h"
 
 namespace quorvane {
 
@@ -34,6 +35,10 @@ public:
     void hide();
     /// Whether nothing of the page is still coming in or going.
     bool checkActionFinish() const;
+    /// The help picture stands under `hitPoints`, the lowest hit-point frame on the screen, where it would cut it.
+    void keepHelpClearOf(const engine::Rect& hitPoints);
+    /// The help picture in screen points while it shows; empty otherwise.
+    engine::Rect helpArea() const;
 
 private:
     static constexpr std::size_t kLineCount = 4;
@@ -47,6 +52,7 @@ private:
     void fadeSpeakerIn();
     void showLines(float wait);
     void showHelp(const tutorial::Page& page);
+    void placeHelp();
     void completePage();
     void close(const tutorial::Close& close);
 
@@ -54,6 +60,8 @@ private:
     int status = 0;
     float fontSize = 0;
     std::array<std::array<std::string, kLineCount>, kLastTutorialStatus> pageTexts;
+
+    engine::Rect helpHitPoints;
 
     engine::Handle<engine::Menu> tapMenu;
     engine::Handle<engine::Sprite> assistant, balloon, helpPicture;

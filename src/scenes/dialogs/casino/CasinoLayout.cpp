@@ -27,6 +27,8 @@ constexpr float kPopupRise = 100;
 constexpr float kHeaderClearance = 6;
 /// What the popups leave between their frames and the field button below them.
 constexpr float kButtonClearance = 8;
+/// What a popup's frame leaves between itself and the buttons down the left, where it would cut them otherwise.
+constexpr float kColumnClearance = 4;
 /// On a screen taller than this the header stands lower, and the hall moves down with it.
 constexpr float kTallScreen = 1300, kTallScreenDrop = 90;
 constexpr float kLightDepth = 150;
@@ -164,13 +166,19 @@ void ConsinoDialog::resultDialoginit() {
     resultPopup_->add(Menu::create({resultClose_}), kPopupMenuZ);
 }
 
-void ConsinoDialog::keepPopupsUnder(float ceiling) {
+void ConsinoDialog::keepPopupsUnder(float ceiling, const Rect& column) {
     float floor = Game::SCREEN_SIZE.height;
     for (const auto& [popup, close, frame] :
          {std::tuple{betPopup_, betClose_, betFrame_}, std::tuple{resultPopup_, resultClose_, resultFrame_}}) {
         const float reach = close->getPositionY() + close->height() / 2;
-        popup->setPositionY(std::min(Game::SCREEN_CENTER.y + kPopupRise, ceiling - kHeaderClearance - reach));
-        floor = std::min(floor, popup->getPositionY() + frame->getBoundingBox().bottom());
+        float y = std::min(Game::SCREEN_CENTER.y + kPopupRise, ceiling - kHeaderClearance - reach);
+        // On a narrow screen the frame reaches the column's buttons; half a button under its edge looks broken, and
+        // a player who hits the jackpot may want its camera, so the frame goes under them all.
+        const Rect frameBox = frame->getBoundingBox();
+        const Rect placed{frameBox.origin + Vec2(Game::SCREEN_CENTER.x, y), frameBox.size};
+        if (!placed.intersection(column).empty()) y = std::min(y, column.bottom() - kColumnClearance - frameBox.top());
+        popup->setPositionY(y);
+        floor = std::min(floor, y + frameBox.bottom());
     }
     keepFieldButtonUnder(floor);
 }

@@ -19,9 +19,10 @@ public:
     void popUpdialoginit();
     void resultDialoginit();
     void enableAnimationinit();
-    /// The popups stand a little above the middle, but lower where they would reach into the header above `ceiling`.
-    /// The field button then stands below both, so that neither covers any of it.
-    void keepPopupsUnder(float ceiling);
+    /// The popups stand a little above the middle, but lower where they would reach into the header above `ceiling`
+    /// or meet the buttons down the left, in `column`. The field button then stands below both, so that neither
+    /// covers any of it.
+    void keepPopupsUnder(float ceiling, const engine::Rect& column);
 
     // A visit (ConsinoDialog.cpp).
 
