@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -52,6 +53,7 @@ void FloorDamage::show(bool withSound) {
 void FloorDamage::clear() {
     effectsNode->removeAllChildren();
     damagePlate = nullptr;
+    cries_.clear();
 }
 
 void FloorDamage::addRuins() {
@@ -82,6 +84,7 @@ void FloorDamage::addCaptions() {
             effectsNode->add(Sprite::create(cry.frames.front()), position, saturate<int>(kLowestCaptionZ - position.y));
         caption->setOpacity(0);
         caption->run(repeatForever(sequence(delay(0.5f * i), showOnce)));
+        cries_.push_back(caption);
     }
 }
 
@@ -108,6 +111,15 @@ bool FloorDamage::isPlateUnder(const Rect& screenBox) const {
     if (!damagePlate) return false;
     const Rect plate = damagePlate->toWorld().apply(Rect({}, damagePlate->getContentSize()));
     return !plate.intersection(screenBox).empty();
+}
+
+void FloorDamage::hideCriesMeeting(const std::vector<Rect>& screenBoxes) {
+    // Only the visibility changes: a cry's animation runs on underneath, so that the six keep their rhythm.
+    for (const auto& cry : cries_) {
+        const Rect box = cry->toWorld().apply(Rect({}, cry->getContentSize()));
+        cry->setVisible(
+            std::ranges::none_of(screenBoxes, [&box](const Rect& other) { return !box.intersection(other).empty(); }));
+    }
 }
 
 void FloorDamage::drag(Vec2 point) {

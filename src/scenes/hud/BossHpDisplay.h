@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/Fwd.h"
 
@@ -28,6 +29,8 @@ public:
     void showNumbers(bool shown);
     /// Those afloat hide while they would meet `screenBox`.
     void hideNumbersMeeting(const engine::Rect& screenBox);
+    /// In screen points, each number afloat that shows.
+    std::vector<engine::Rect> numberBoxes() const;
 
 private:
     engine::Handle<engine::DigitLabel> addFloatingNumber(engine::Handle<engine::DigitLabel> number);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "app/Limits.h"
 #include "engine/Fwd.h"
@@ -34,6 +35,8 @@ public:
     void hide();
     /// Whether nothing of the page is still coming in or going.
     bool checkActionFinish() const;
+    /// In screen points, the help picture and the band that Pipa speaks from, while they show.
+    std::vector<engine::Rect> pictureBoxes() const;
 
 private:
     static constexpr std::size_t kLineCount = 4;
@@ -56,7 +59,7 @@ private:
     std::array<std::array<std::string, kLineCount>, kLastTutorialStatus> pageTexts;
 
     engine::Handle<engine::Menu> tapMenu;
-    engine::Handle<engine::Sprite> assistant, balloon, helpPicture;
+    engine::Handle<engine::Sprite> backdrop, assistant, balloon, helpPicture;
     std::array<engine::Handle<engine::Label>, kLineCount> lineLabels;
     std::array<engine::Handle<engine::Sprite>, kLineCount> textBars;
 };
