@@ -1,6 +1,6 @@
 """A damaged floor's cries for help, and what is pinned over the field or opened over it."""
 from play import tutorial
-from play.driver import CLOSE, PHONE, TABLET, TALL_PHONE, PlayTest, newcomer, overlap, veteran
+from play.driver import CLOSE, PHONE, TABLET, TALL_PHONE, PlayTest, edges, newcomer, veteran
 
 CRY, PLATE = "UI/txt_dameged/", "UI/bg_dameged.png"
 # What stays in its place on the screen while the field scrolls under it, and the numbers that float down from the
@@ -10,13 +10,23 @@ PINNED = ("UI/back_top.png", "UI/back_footer.png", "UI/ranking.png", "UI/btn_pla
 FLOOR_1_DAMAGED = {"DATA_SAVE_USER_DISABLE_CATEGORY_[1]": 1}
 TUTORIAL_PICTURE = "UI/assistant/help"
 REPAIR_LESSON = 13
+# Points that two boxes may share along an edge without meeting: the edges of a cry's picture are see-through, and
+# what shares a point or two with a cry only touches it.
+SLACK = 4
+
+
+def meet(one, other):
+    left, bottom, right, top = edges(one)
+    other_left, other_bottom, other_right, other_top = edges(other)
+    return min(right, other_right) - max(left, other_left) > SLACK and \
+        min(top, other_top) - max(bottom, other_bottom) > SLACK
 
 
 def cries_and_cutters(pictures, cutters):
     """The cries, and each picture whose path holds one of those parts that is drawn after a cry and meets it."""
     cries = [picture for picture in pictures if picture["path"].startswith(CRY)]
     met = [(thing["path"], cry["y"]) for thing in pictures if any(part in thing["path"] for part in cutters)
-           for cry in cries if thing["order"] > cry["order"] and overlap(thing, cry)]
+           for cry in cries if thing["order"] > cry["order"] and meet(thing, cry)]
     return cries, met
 
 
