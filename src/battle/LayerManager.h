@@ -83,6 +83,8 @@ public:
     std::optional<float> lowestOpenJobMenu() const;
     /// Whether a damaged floor's plate, which is tapped for the repair, shows under any of that box of the screen.
     bool isDamagePlateUnder(const engine::Rect& screenBox) const;
+    /// A damaged floor's cries wait unseen while they would meet any of those boxes of the screen.
+    void hideCriesMeeting(const std::vector<engine::Rect>& screenBoxes);
     /// `offsetY` is how far the field is scrolled.
     bool onTouchBegan(const engine::Touch& touch, float offsetY);
     void onTouchMoved(const engine::Touch& touch, float offsetY);

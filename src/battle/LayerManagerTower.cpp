@@ -84,6 +84,10 @@ bool LayerManager::isDamagePlateUnder(const Rect& screenBox) const {
                                [&screenBox](const Floor& floor) { return floor.isDamagePlateUnder(screenBox); });
 }
 
+void LayerManager::hideCriesMeeting(const std::vector<Rect>& screenBoxes) {
+    for (Floor& floor : floors_) floor.hideCriesMeeting(screenBoxes);
+}
+
 bool LayerManager::onTouchBegan(const Touch& touch, float offsetY) {
     if (boss->onTouchBossForSpecialUnit(touch, offsetY) && specialUnitManager->clickBoss()) {
         boss->getAttackByUnit(specialUnitManager->getSpUnitAttackScore());

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "floors/Drawer.h"
 #include "floors/FloorDamage.h"
@@ -40,6 +41,7 @@ public:
     void disableCategory(bool withSound);
     bool isDisableCategory() const { return damaged; }
     bool isDamagePlateUnder(const engine::Rect& screenBox) const { return damage_->isPlateUnder(screenBox); }
+    void hideCriesMeeting(const std::vector<engine::Rect>& screenBoxes) { damage_->hideCriesMeeting(screenBoxes); }
     /// Holds the menu shut while the floor is damaged.
     void updateDamage();
     /// After a purchase: changes to the hired panel once the job has a unit.

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -28,6 +29,10 @@ constexpr float kLeftButtonsReach = 128;
 /// Between two cries, and between a cry and the plate or the buttons. Above the plate there is room for two rows
 /// only if they nearly touch.
 constexpr Size kCaptionGap{12, 2};
+/// What a cry's picture leaves see-through at the sides and over its bubble, at its fullest.
+constexpr float kCrySideMargin = 2, kCryTopMargin = 2;
+/// As far as a cry may share an edge with what it passes under: that only touches it.
+constexpr float kTouch = 2;
 constexpr int kRuinsZ = -1, kPlateZ = 0, kExplosionZ = 501, kLowestCaptionZ = 10500;
 /// A finger that strays further up or down is scrolling.
 constexpr float kTapSlack = 20;
@@ -52,6 +57,7 @@ void FloorDamage::show(bool withSound) {
 void FloorDamage::clear() {
     effectsNode->removeAllChildren();
     damagePlate = nullptr;
+    cries_.clear();
 }
 
 void FloorDamage::addRuins() {
@@ -82,6 +88,7 @@ void FloorDamage::addCaptions() {
             effectsNode->add(Sprite::create(cry.frames.front()), position, saturate<int>(kLowestCaptionZ - position.y));
         caption->setOpacity(0);
         caption->run(repeatForever(sequence(delay(0.5f * i), showOnce)));
+        cries_.push_back(caption);
     }
 }
 
@@ -108,6 +115,18 @@ bool FloorDamage::isPlateUnder(const Rect& screenBox) const {
     if (!damagePlate) return false;
     const Rect plate = damagePlate->toWorld().apply(Rect({}, damagePlate->getContentSize()));
     return !plate.intersection(screenBox).empty();
+}
+
+void FloorDamage::hideCriesMeeting(const std::vector<Rect>& screenBoxes) {
+    // Only the visibility changes: a cry's animation runs on underneath, so that the six keep their rhythm.
+    const Size size = cries_.empty() ? Size() : cries_.front()->getContentSize();
+    const Rect bubble{{kCrySideMargin + kTouch, kTouch},
+                      {size.width - 2 * (kCrySideMargin + kTouch), size.height - kCryTopMargin - 2 * kTouch}};
+    for (const auto& cry : cries_) {
+        const Rect box = cry->toWorld().apply(bubble);
+        cry->setVisible(
+            std::ranges::none_of(screenBoxes, [&box](const Rect& other) { return !box.intersection(other).empty(); }));
+    }
 }
 
 void FloorDamage::drag(Vec2 point) {

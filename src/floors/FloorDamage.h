@@ -23,6 +23,8 @@ public:
     void cancel() { platePressed = false; }
     /// Whether the plate shows under any of that box of the screen.
     bool isPlateUnder(const engine::Rect& screenBox) const;
+    /// The cries that would meet any of those boxes of the screen wait unseen, crying on, until they are clear.
+    void hideCriesMeeting(const std::vector<engine::Rect>& screenBoxes);
 
     /// Lets the sprite rise and thin out like smoke, again and again.
     static void smokeAnCallback(engine::Sprite& sprite);
@@ -38,6 +40,7 @@ private:
 
     engine::Handle<engine::Node> effectsNode;
     engine::Handle<engine::Sprite> damagePlate;
+    std::vector<engine::Handle<engine::Sprite>> cries_;
     float y_, ceiling_;
     bool platePressed = false;
     engine::Vec2 pressPoint;

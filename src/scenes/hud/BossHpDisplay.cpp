@@ -62,6 +62,15 @@ void BossHpDisplay::hideNumbersMeeting(std::initializer_list<Rect> screenBoxes) 
     for (const auto& number : numbers->getChildren()) floatingNumber::hideWhileMeeting(*number, screenBoxes);
 }
 
+std::vector<Rect> BossHpDisplay::numberBoxes() const {
+    std::vector<Rect> boxes;
+    if (!numbers->isVisible()) return boxes;
+    for (const auto& number : numbers->getChildren()) {
+        if (number->isVisible()) boxes.push_back(number->toWorld().apply(Rect({}, number->getContentSize())));
+    }
+    return boxes;
+}
+
 Handle<DigitLabel> BossHpDisplay::addFloatingNumber(Handle<DigitLabel> number) {
     return numbers->add(std::move(number), {kFloatingX, top_.y - kFloatingDrop});
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <vector>
 
 #include "engine/Fwd.h"
 
@@ -27,8 +28,10 @@ public:
     /// The numbers sink from the frame to where the fireball warning hangs, so they hide while it is there. Those
     /// afloat drift on unseen, and show again if they outlast it.
     void showNumbers(bool shown);
-    /// Those afloat hide while they would meet `screenBox`.
+    /// Those afloat hide while they would meet any of `screenBoxes`.
     void hideNumbersMeeting(std::initializer_list<engine::Rect> screenBoxes);
+    /// In screen points, each number afloat that shows.
+    std::vector<engine::Rect> numberBoxes() const;
 
 private:
     engine::Handle<engine::DigitLabel> addFloatingNumber(engine::Handle<engine::DigitLabel> number);

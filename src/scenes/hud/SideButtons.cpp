@@ -125,4 +125,14 @@ Rect SideButtons::warningArea() const {
     return warningButton1->getBoundingBox().merged(warningButton2->getBoundingBox());
 }
 
+std::vector<Rect> SideButtons::shownBoxes() const {
+    if (!buttonMenu->isVisible()) return {};
+    std::vector<Rect> boxes{columnBox()};
+    for (const auto& arrow : {toTopButton, toBottomButton}) {
+        if (arrow->isVisible()) boxes.push_back(arrow->getBoundingBox());
+    }
+    if (isWarningShown()) boxes.push_back(warningArea());
+    return boxes;
+}
+
 }  // namespace quorvane

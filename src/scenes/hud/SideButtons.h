@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/Fwd.h"
 
 namespace quorvane {
@@ -29,6 +31,8 @@ public:
     void showWarning(bool on);
     /// Both lines, in screen points; empty while the warning is hidden.
     engine::Rect warningArea() const;
+    /// In screen points, what of the column, the arrows and the warning shows.
+    std::vector<engine::Rect> shownBoxes() const;
 
 private:
     void makeColumn(TitleScene& scene, const engine::Rect& header);

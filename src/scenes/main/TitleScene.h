@@ -269,6 +269,7 @@ private:
     void refreshSoundButton();
     void refreshVideoButton();
     void hideCoveredWebAd() const;
+    void hideCriesUnderPinned();
     /// Once a launch, from the second on.
     void showLaunchAd();
 
@@ -279,6 +280,8 @@ private:
 
     /// The casino's curtain is up, or coming up.
     bool isFieldCovered() const;
+    /// A dialog or the casino is open over the field, or the shop once the tutorial is over.
+    bool isDialogOpen() const;
     bool isFieldInView() const;
     bool isScrolledAwayFromTop() const;
     /// The ranking and video buttons make way for the casino, for an open menu whose controls they would cover, and

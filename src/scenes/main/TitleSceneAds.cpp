@@ -93,9 +93,7 @@ void TitleScene::dialogAdsRestCloseBtnCallback() {
 // The web-view ad, and the house-ad icon that goes with it.
 
 void TitleScene::hideCoveredWebAd() const {
-    if (casinoShowing || endingShowing || reviewShowing || dailyRewardShowing || recordShowing || popUpShowing ||
-        crystalDialogShowing || killBossShowing || videoDialogShowing || videoRewardShowing || !isTutorialFinished() ||
-        loading || adsRestDialog) {
+    if (isDialogOpen() || !isTutorialFinished() || loading) {
         AdsManager::getInstance().hideWebViewAds(kMainWebViewSlot);
     }
 }

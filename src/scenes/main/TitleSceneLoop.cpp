@@ -69,6 +69,7 @@ void TitleScene::update(float dt) {
     if (crystalDialogShowing) crystalDialog->updateVideoTime();
     processFwkAds();
     showLaunchAd();
+    hideCriesUnderPinned();
 }
 
 BossAI& TitleScene::boss() const {

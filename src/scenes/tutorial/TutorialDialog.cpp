@@ -49,8 +49,8 @@ void TutorialDialog::init() {
         centre, [this] { nextBtnCallback(); }, dialog::kBlackoutPicture);
     tapMenu = root->add(Menu::create({blackout}));
 
-    root->add(Sprite::create("UI/assistant/bg_assistant.png"), {Game::SCREEN_CENTER.x, 0}, kBackdropZ)
-        ->setAnchorPoint(anchors::bottom);
+    backdrop = root->add(Sprite::create("UI/assistant/bg_assistant.png"), {Game::SCREEN_CENTER.x, 0}, kBackdropZ);
+    backdrop->setAnchorPoint(anchors::bottom);
     helpPicture = root->add(Sprite::create(helpPath(1)), centre + Vec2(0, kHelpRise), kHelpZ);
     addSpeaker();
     createTxtLabel();
@@ -225,6 +225,15 @@ bool TutorialDialog::checkActionFinish() const {
     const auto busy = [](const auto& part) { return part->hasRunningActions(); };
     return !busy(assistant) && !busy(balloon) && std::ranges::none_of(lineLabels, busy) &&
            std::ranges::none_of(textBars, busy);
+}
+
+std::vector<Rect> TutorialDialog::pictureBoxes() const {
+    if (!root->isVisible()) return {};
+    std::vector<Rect> boxes;
+    for (const auto& picture : {backdrop, helpPicture}) {
+        if (picture->isVisible()) boxes.push_back(picture->toWorld().apply(Rect({}, picture->getContentSize())));
+    }
+    return boxes;
 }
 
 }  // namespace quorvane

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "app/Limits.h"
 #include "engine/Fwd.h"
@@ -39,6 +40,8 @@ public:
     void keepHelpClearOf(const engine::Rect& hitPoints);
     /// The help picture in screen points while it shows; empty otherwise.
     engine::Rect helpArea() const;
+    /// In screen points, the help picture and the band that Pipa speaks from, while they show.
+    std::vector<engine::Rect> pictureBoxes() const;
 
 private:
     static constexpr std::size_t kLineCount = 4;
@@ -64,7 +67,7 @@ private:
     engine::Rect helpHitPoints;
 
     engine::Handle<engine::Menu> tapMenu;
-    engine::Handle<engine::Sprite> assistant, balloon, helpPicture;
+    engine::Handle<engine::Sprite> backdrop, assistant, balloon, helpPicture;
     std::array<engine::Handle<engine::Label>, kLineCount> lineLabels;
     std::array<engine::Handle<engine::Sprite>, kLineCount> textBars;
 };
