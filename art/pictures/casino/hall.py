@@ -67,8 +67,8 @@ def _runner(c):
 
 def _furnishings():
     """(picture, distance right of the middle, foot), all within a phone's screen. Beyond its edges the carpet is
-    left bare: the game stands the wings' furniture there on a screen broad enough to hold it whole. The two on the
-    runner stand below the way out, which the game sets there."""
+    left bare: the game stands the wings' furniture there on a screen broad enough to hold it whole. The runner is
+    left bare too: the way out steps down it to stand clear of the popups, lower on some screens than on others."""
     things = []
     for side in (-1, 1):
         things += [(furniture.palm(), side * x, y) for x, y in ((138, 164), (138, 316), (102, 486))]
@@ -76,7 +76,7 @@ def _furnishings():
         things += [(furniture.card_table(), side * x, y) for x, y in ((92, 392), (100, 650))]
     guests = ((1, "front", -104, 338), (3, "front", -76, 338), (7, "right", -140, 372), (2, "back", -90, 404),
               (9, "front", 92, 338), (6, "left", 141, 372), (8, "back", 78, 404), (5, "back", 106, 404),
-              (4, "back", 135, 250), (0, "back", -138, 250), (1, "back", -14, 422), (3, "back", 14, 424))
+              (4, "back", 135, 250), (0, "back", -138, 250))
     return things + [(soldier(job, facing), x, y) for job, facing, x, y in guests]
 
 
