@@ -45,6 +45,8 @@ public:
     virtual void setInterstitialListener() = 0;
     /// Pushes the victory scene, with a picture of the field behind it.
     virtual void pushKillScreen(engine::Handle<engine::Picture> field) = 0;
+    /// Takes what only passes over the field out of sight while that picture is taken, and puts it back after.
+    virtual void holdOffersOutOfPicture(bool /*out*/) {}
 
     /// Pushes the ad break, unless one is up already.
     void showAdBreak();

@@ -5,6 +5,7 @@ SHARE, SCREENSHOT = "UI/btn_share_win.png", "UI/btn_screenshot.png"
 BADGE, RECORD, SKIP = "UI/btn_screenshot_bonus.png", "UI/btn_play_record.png", "UI/btn_skip.png"
 BROAD_PHONE = "1200x1800"  # broader than a phone's frame and narrower than a tablet's
 COLUMN = ("UI/btn_play_record", "UI/btn_screenshot", "UI/btn_sound_", "UI/new.png")
+VIDEO_OFFER = "UI/Movie/btn_ad_movie"
 DARK_LORD, LAST_DARK_LORD = dict(level=10, boss=10), dict(level=20, boss=15)
 # The counters at the kill before this battle, which began a little over 101 hours ago.
 KILL_BEFORE = dict(TOTAL_CASUALTIES_IN_THIS_BATTLE=9000, OLD_TOTAL_CASUALTIES_IN_THIS_BATTLE=4000,
@@ -98,13 +99,19 @@ class Victory(PlayTest):
                 badge = game.sees("UI/morale_")
                 column = [part for part in game.pictures() if part["path"].startswith(COLUMN)]
                 self.assertGreaterEqual(len(column), 4, "the record, camera and sound buttons and the camera's sticker")
+                self.assertTrue(game.sees(VIDEO_OFFER), "the coin video's offer, which stands lower down the left")
                 window = win(game).sees("UI/menu_popup_window_L.png")
                 self.assertFalse(overlap(game.sees(CLOSE), badge))
-                for part in column:
+                still = [part for part in game.pictures() if part.get("still") and part["path"].startswith(VIDEO_OFFER)]
+                for part in column + still:
                     left, bottom, right, top = edges(part)
                     covered = (left >= edges(window)[0] and right <= edges(window)[2] and bottom >= edges(window)[1]
                                and top <= edges(window)[3])
                     self.assertTrue(covered or not overlap(window, part), part["path"])
+                # Left out of the still alone: the offer is there again when the field comes back.
+                game.tap(CLOSE)
+                game.wait(1)
+                self.assertTrue(game.sees(VIDEO_OFFER))
 
     def test_sharing_a_victory_leaves_the_screen_and_pays(self):
         game = win(self.start(about_to_win()))

@@ -153,7 +153,11 @@ void GameNode::celebrateKill() {
 void GameNode::captureAndSdImg() {
     PictureCache::getInstance().removeUnusedTextures();
     const Size size{std::trunc(Game::SCREEN_SIZE.width), std::trunc(Game::SCREEN_SIZE.height)};
-    MainScreen::getInstance()->pushKillScreen(Director::getInstance().captureScene(size));
+    MainScreen& screen = *MainScreen::getInstance();
+    screen.holdOffersOutOfPicture(true);
+    auto field = Director::getInstance().captureScene(size);
+    screen.holdOffersOutOfPicture(false);
+    screen.pushKillScreen(std::move(field));
 }
 
 void GameNode::setWarningEnable(bool on) {

@@ -64,6 +64,11 @@ void VideoButton::hide() {
     icon_->setPicture(kFirstFrame);
 }
 
+void VideoButton::holdOutOfPicture(bool out) {
+    if (out) shownBeforePicture_ = button_->isVisible();
+    button_->setVisible(!out && shownBeforePicture_);
+}
+
 Rect VideoButton::box() const {
     return {kPlace + kIconOffset, icon_->getContentSize()};
 }

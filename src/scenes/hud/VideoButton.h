@@ -18,6 +18,8 @@ public:
     /// Makes its entrance, unless it is there already.
     void show();
     void hide();
+    /// Out of sight for a picture of the screen that is being taken, and back as it was.
+    void holdOutOfPicture(bool out);
     /// What it covers of the screen, caption included.
     engine::Rect box() const;
     void setSecondsLeft(std::int64_t seconds);
@@ -28,6 +30,7 @@ private:
     engine::Handle<engine::Label> countdown_;
     engine::Action entrance_;
     std::int64_t secondsLeft_ = 0;
+    bool shownBeforePicture_ = false;
 };
 
 }  // namespace quorvane

@@ -149,6 +149,10 @@ void TitleScene::pushKillScreen(Handle<Picture> field) {
     Director::getInstance().pushScene(KillBossScene::scene(field, header->bounds().bottom(), buttons->columnBox()));
 }
 
+void TitleScene::holdOffersOutOfPicture(bool out) {
+    videoButton->holdOutOfPicture(out);
+}
+
 void TitleScene::showLoadingScreen() {
     loadingScreen_ = std::make_unique<LoadingScreen>(*this, [this] { loadingCallback(); });
     loading = Game::getInstance().inputLocked = true;

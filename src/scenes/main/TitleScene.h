@@ -153,6 +153,9 @@ public:
     // The kill screen, and the review prompt that follows the second kill.
 
     void pushKillScreen(engine::Handle<engine::Picture> field) override;
+    /// The coin video's offer would stand half under the victory panel on a narrow screen, and is gone by the time
+    /// the field comes back; the picture is of the battle.
+    void holdOffersOutOfPicture(bool out) override;
     void showReviewDialog();
     void hideReviewDialog();
     void btnReviewCallBlack();
