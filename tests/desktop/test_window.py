@@ -95,14 +95,20 @@ class RealWindow(unittest.TestCase):
         try:
             self.assertEqual(game.wait(60), status)
         except subprocess.TimeoutExpired:
-            tree = subprocess.run(["xwininfo", "-root", "-tree"], env=self.env, capture_output=True, text=True).stdout
-            windows = sorted(set(re.findall(r'0x[0-9a-f]+ "([^"\n]+)"', tree)))
-            screen = Path(tempfile.mkdtemp(prefix="quorvane-unended-")) / "screen.png"
-            ImageGrab.grab(xdisplay=self.env["DISPLAY"]).save(screen)
-            message = "up" if self.find(QUIT_AT_A_LOSS, BESIDE_THE_CAPTION) else "not up"
-            said = os.pread(self.log.fileno(), 1 << 16, 0).decode(errors="replace")
-            self.fail(f"the game was still running 60 s on; its message of lost progress is {message}, the windows are "
-                      f"{windows}, and the screen is in {screen}; it said:\n{said}")
+            self.fail(f"the game was still running 60 s on; {self.what_shows(game)}")
+
+    def what_shows(self, game):
+        """For a game that did not do what was awaited: whether it runs, what stands on the screen and what it said."""
+        tree = subprocess.run(["xwininfo", "-root", "-tree"], env=self.env, capture_output=True, text=True).stdout
+        windows = sorted(set(re.findall(r'0x[0-9a-f]+ "([^"\n]+)"', tree)))
+        screen = Path(tempfile.mkdtemp(prefix="quorvane-unended-")) / "screen.png"
+        ImageGrab.grab(xdisplay=self.env["DISPLAY"]).save(screen)
+        message = "up" if self.find(QUIT_AT_A_LOSS, BESIDE_THE_CAPTION) else "not up"
+        running = "is running" if game.poll() is None else f"ended with {game.poll()}"
+        said = os.pread(self.log.fileno(), 1 << 16, 0).decode(errors="replace")
+        return (f"the game {running}, its message of lost progress is {message}, the windows are {windows}, the "
+                f"screen is in {screen}, and of the window manager {self.desktop.window_manager_state()}; the game "
+                f"said:\n{said}")
 
     def stored(self, key):
         driver = Game(self.home / "quorvane")
@@ -122,7 +128,7 @@ class RealWindow(unittest.TestCase):
         self.assertNotEqual(status, 0)
         self.assertRegex(error, "already|another")
 
-        self.xdotool("windowactivate", "--sync", self.window, "key", "alt+F4")
+        self.desktop.close_window(self.window)
         self.assert_quits(game)
         self.assertEqual(self.stored("KEY_LANGUAGE"), "2")
 
@@ -142,8 +148,11 @@ class RealWindow(unittest.TestCase):
         game = self.spawn_game(*FULL_DISK)
         self.xdotool("windowmove", self.window, 20, 40, "windowsize", self.window, 1200, 1136)
         eventually(lambda: self.find("language/btn_simple.png"), "the language buttons")
-        self.xdotool("windowactivate", "--sync", self.window, "key", "alt+F4")
-        return game, eventually(lambda: self.find(QUIT_AT_A_LOSS, BESIDE_THE_CAPTION), "the message of lost progress")
+        self.desktop.close_window(self.window)
+        try:
+            return game, eventually(lambda: self.find(QUIT_AT_A_LOSS, BESIDE_THE_CAPTION), "the message", seconds=60)
+        except AssertionError:
+            self.fail(f"no message of lost progress came after the close: {self.what_shows(game)}")
 
     def test_closing_a_game_that_cannot_save_says_so_in_its_window_and_quits_at_its_button(self):
         game, (x, y) = self.close_on_a_full_disk()
@@ -207,5 +216,5 @@ class RealWindow(unittest.TestCase):
         time.sleep(3)
         self.assertEqual(shift(foot, self.grab()), 0, "back at the foot, and no further")
 
-        self.xdotool("windowactivate", "--sync", self.window, "key", "alt+F4")
+        self.desktop.close_window(self.window)
         self.assertEqual(game.wait(60), 0)
