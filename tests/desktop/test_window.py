@@ -51,9 +51,11 @@ class RealWindow(unittest.TestCase):
         game = self.desktop.spawn(*launcher, BUILD / "quorvane", stderr=self.log)
         try:
             self.window = self.desktop.window_of(game)
-        except AssertionError:
+        except AssertionError as error:
             said = os.pread(self.log.fileno(), 1 << 16, 0).decode(errors="replace")
-            self.fail(f"the game showed no window; it {'ended with ' + str(game.poll()) if game.poll() is not None else 'is still running'}, and said:\n{said}")
+            running = f"ended with {game.poll()}" if game.poll() is not None else "is still running"
+            self.fail(f"{error}; of the window manager {self.desktop.window_manager_state()}; the game {running}, "
+                      f"and said:\n{said}")
         return game
 
     def open_game(self):
