@@ -1,5 +1,6 @@
 """A screen for the real program: Xvfb with a window manager."""
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -95,14 +96,16 @@ class Desktop(ExitStack):
         if not self.is_managed(window, seconds=30):
             raise AssertionError(f"the window manager never took in the game's window; {self.window_manager_state()}")
 
+    def is_framed(self, window):
+        """A window manager frames what it takes in; its end gives the window back to the root."""
+        tree = subprocess.run(["xwininfo", "-children", "-id", window], env=self.env, capture_output=True, text=True)
+        parent = re.search(r"Parent window id: (.*)", tree.stdout)
+        return parent is not None and "(the root window)" not in parent[1]
+
     def is_managed(self, window, seconds):
-        def managed():
-            # A window manager frames what it takes in; its end gives the window back to the root.
-            tree = subprocess.run(["xwininfo", "-children", "-id", window], env=self.env, capture_output=True, text=True)
-            return self.manager.poll() is None and "Parent window id:" in tree.stdout and "(the root window)" not in \
-                tree.stdout.split("Parent window id:")[1].splitlines()[0]
+        """Whether the window manager frames the window within that time; False at once if it ends meanwhile."""
         try:
-            return eventually(lambda: self.manager.poll() is not None or managed(), "the window taken in", seconds) \
-                and managed()
+            eventually(lambda: self.manager.poll() is not None or self.is_framed(window), "the window taken in", seconds)
         except AssertionError:
             return False
+        return self.manager.poll() is None and self.is_framed(window)
