@@ -26,6 +26,12 @@ def the_notice(look):
     return notice
 
 
+def lines_on_the_notice(game):
+    look = game.do("look")
+    notice = the_notice(look)
+    return [text["lines"] for text in look["texts"] if text["order"] > notice["order"] and overlap(text, notice)]
+
+
 def leave_room(game, size):
     resource.prlimit(game.pid, resource.RLIMIT_FSIZE, (size, resource.RLIM_INFINITY))
 
@@ -161,6 +167,8 @@ class Surroundings(RoughTest):
                     game.launch(veteran(language=language)).reach_main_scene()
                     self.assertEqual(game.do("quit").get("lost"), True)
                     self.assertEqual([text["text"] for text in game.texts()][-4:], words, "in front of all")
+                    self.assertEqual(lines_on_the_notice(game), [[words[0]], [words[2]]],
+                                     "the notice no longer says that the game will be saved")
                     game.wait(1)
                     self.assertEqual(game.state["scene"], "TitleScene", "the game stands still behind the message")
                     if ending == "tap":
