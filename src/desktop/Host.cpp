@@ -41,6 +41,7 @@ fs::path defaultDataDirectory() {
 
 /// In the game's own letters, since the player's language may be one that no desktop box can draw.
 void sayProgressLost(SaveFailure failure, std::function<void()> closed) {
+    SaveNotice::stopPromising();
     PlatformDialog::show({.title = LocalizedString("TEXT_SAVE_FAILING"),
                           .message = LocalizedString("TEXT_SAVE_LOST"),
                           .note = LocalizedString(saveFailureReasonKey(failure)),

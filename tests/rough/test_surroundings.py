@@ -17,6 +17,21 @@ BANNER_WORDS = "Stand-in for an advertisement"
 QUIT = "desktop/button.png"
 
 
+def called(seen):
+    return seen.get("path", seen.get("text"))
+
+
+def the_notice(look):
+    [notice] = [picture for picture in look["pictures"] if picture["path"] == NOTICE]
+    return notice
+
+
+def lines_on_the_notice(game):
+    look = game.do("look")
+    notice = the_notice(look)
+    return [text["lines"] for text in look["texts"] if text["order"] > notice["order"] and overlap(text, notice)]
+
+
 def leave_room(game, size):
     resource.prlimit(game.pid, resource.RLIMIT_FSIZE, (size, resource.RLIM_INFINITY))
 
@@ -59,17 +74,22 @@ class Surroundings(RoughTest):
         self.assert_starts_with(game.data_dir, saved)
 
     def assert_notice_in_the_clear(self, game, where):
-        """The notice says why, and lies over no control and no text of the game: only over the banner's place."""
-        self.assertEqual([text["lines"] for text in game.texts() if text["text"].startswith(NOTICE_WORDS)],
+        """The notice says why, and lies over no control and no text of the game, only over the banner's place, and
+        nothing but its own lines is drawn over it."""
+        look = game.do("look")
+        notice = the_notice(look)
+        own = [text for text in look["texts"] if text["text"].startswith(NOTICE_WORDS)]
+        self.assertEqual([text["lines"] for text in own],
                          [["The game cannot be saved"],
                           ["There is no space left on the disk. It will be saved as soon as it can be."]], where)
-        [notice] = game.pictures(NOTICE)
-        look = game.do("look")
-        under = [seen.get("path", seen.get("text")) for seen in look["pictures"] + look["texts"]
-                 if seen["order"] < notice["order"] and overlap(seen.get("clipped", seen), notice)
-                 and (seen.get("path", "").startswith(CONTROLS) or "text" in seen)
-                 and seen.get("text") != BANNER_WORDS]
+        meeting = [seen for seen in look["pictures"] + look["texts"] if overlap(seen.get("clipped", seen), notice)]
+        under = [called(seen) for seen in meeting if seen["order"] < notice["order"]
+                 and (seen.get("path", "").startswith(CONTROLS) or "text" in seen) and seen.get("text") != BANNER_WORDS]
         self.assertEqual(under, [], where)
+        # What the still behind the victory screen shows is counted in an order of its own, and lies under it all.
+        over = [called(seen) for seen in meeting
+                if seen["order"] > notice["order"] and not seen.get("still") and seen not in own]
+        self.assertEqual(over, [], f"drawn over the notice: {where}")
         self.assertEqual(notice["y"] - notice["h"] / 2, 0, f"at the foot of the screen: {where}")
 
     def test_every_screen_says_why_the_game_cannot_be_saved_until_it_can(self):
@@ -147,6 +167,8 @@ class Surroundings(RoughTest):
                     game.launch(veteran(language=language)).reach_main_scene()
                     self.assertEqual(game.do("quit").get("lost"), True)
                     self.assertEqual([text["text"] for text in game.texts()][-4:], words, "in front of all")
+                    self.assertEqual(lines_on_the_notice(game), [[words[0]], [words[2]]],
+                                     "the notice no longer says that the game will be saved")
                     game.wait(1)
                     self.assertEqual(game.state["scene"], "TitleScene", "the game stands still behind the message")
                     if ending == "tap":

@@ -4,6 +4,7 @@
 
 #include "app/Game.h"
 #include "app/LocaleManager.h"
+#include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
 #include "engine/text/Label.h"
 
@@ -47,6 +48,16 @@ void SaveNotice::update(float /*dt*/) {
     if (failure != shown_) show(failure);
 }
 
+void SaveNotice::stopPromising() {
+    for (const auto& child : Director::getInstance().overlay().getChildren()) {
+        if (auto* notice = dynamic_cast<SaveNotice*>(child.get())) {
+            notice->promising_ = false;
+            // The game runs no more frames, so the notice must change now, and to what the store says now.
+            notice->show(Preferences::getInstance().saveFailure());
+        }
+    }
+}
+
 void SaveNotice::show(SaveFailure failure) {
     shown_ = failure;
     setVisible(failure != SaveFailure::none);
@@ -58,8 +69,9 @@ void SaveNotice::show(SaveFailure failure) {
     setPosition({Game::SCREEN_CENTER.x, Game::SCREEN_SAFE_BOTTOM + plate->height() / 2});
     const Game& game = Game::getInstance();
     addLine(LocalizedString("TEXT_SAVE_FAILING"), game.boldFont, kHeadlineSize, kHeadlineColor, kHeadlineAbove);
-    addLine(sentences(LocalizedString(saveFailureReasonKey(failure)), LocalizedString("TEXT_SAVE_RETRYING")),
-            game.labelFont, kBodySize, kBodyColor, -kBodyBelow);
+    const std::string reason = LocalizedString(saveFailureReasonKey(failure));
+    addLine(promising_ ? sentences(reason, LocalizedString("TEXT_SAVE_RETRYING")) : reason, game.labelFont, kBodySize,
+            kBodyColor, -kBodyBelow);
 }
 
 void SaveNotice::addLine(const std::string& text, const std::string& font, float size, Color color, float y) {

@@ -21,12 +21,17 @@ public:
 
     void update(float dt) override;
 
+    /// The game says, as it closes, that the progress since the last save is lost. From then on the notice says only
+    /// why the game cannot be saved, and no longer that it will be as soon as it can be, which that message belies.
+    static void stopPromising();
+
 private:
     void show(engine::SaveFailure failure);
     /// One line, made small enough for the strip where it is long.
     void addLine(const std::string& text, const std::string& font, float size, engine::Color color, float y);
 
     engine::SaveFailure shown_ = engine::SaveFailure::none;
+    bool promising_ = true;
 };
 
 }  // namespace quorvane
