@@ -79,8 +79,9 @@ public:
     void setLayerMenuEnabled(bool close);
     /// Whether the summon panel or a job menu is open across any of a box of the field.
     bool isMenuOpenOver(const engine::Rect& box) const;
-    /// The height in the field of the lowest open job menu's lower edge, if any floor's menu is open.
-    std::optional<float> lowestOpenJobMenu() const;
+    /// Where in the field each panel pulled in by a tab stands open, the summon panel's first and then the floors'
+    /// from floor 1 up; nothing for one that is shut.
+    std::vector<std::optional<engine::Rect>> openMenuBoxes() const;
     /// Whether a damaged floor's plate, which is tapped for the repair, shows under any of that box of the screen.
     bool isDamagePlateUnder(const engine::Rect& screenBox) const;
     /// A damaged floor's cries wait unseen while they would meet any of those boxes of the screen.

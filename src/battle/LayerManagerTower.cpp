@@ -70,13 +70,10 @@ bool LayerManager::isMenuOpenOver(const Rect& box) const {
            std::ranges::any_of(floors_, [&box](const Floor& floor) { return floor.drawer().isOpenOver(box); });
 }
 
-std::optional<float> LayerManager::lowestOpenJobMenu() const {
-    std::optional<float> lowest;
-    for (const Floor& floor : floors_) {
-        if (const std::optional<float> foot = floor.drawer().openFoot())
-            lowest = std::min(lowest.value_or(*foot), *foot);
-    }
-    return lowest;
+std::vector<std::optional<Rect>> LayerManager::openMenuBoxes() const {
+    std::vector<std::optional<Rect>> boxes{mainLayer->drawer().openBox()};
+    for (const Floor& floor : floors_) boxes.push_back(floor.drawer().openBox());
+    return boxes;
 }
 
 bool LayerManager::isDamagePlateUnder(const Rect& screenBox) const {

@@ -45,9 +45,10 @@ bool Drawer::isOpenOver(const Rect& box) const {
     return open_ && box.right() > left && box.bottom() < panel.top() && box.top() > panel.bottom();
 }
 
-std::optional<float> Drawer::openFoot() const {
+std::optional<Rect> Drawer::openBox() const {
     if (!open_) return std::nullopt;
-    return panel_->getBoundingBox().bottom();
+    const Rect panel = panel_->getBoundingBox();
+    return Rect({panel.left() - travel(), panel.bottom()}, panel.size);
 }
 
 void Drawer::slide(bool close, std::function<void()> done) {

@@ -24,8 +24,9 @@ public:
     bool isOpen() const { return open_; }
     /// Whether it is open across any of a box of the field.
     bool isOpenOver(const engine::Rect& box) const;
-    /// The height in the field of the panel's lower edge, while it is open.
-    std::optional<float> openFoot() const;
+    /// Where the panel stands in the field once it has slid open, from the moment it starts to; nothing while it is
+    /// shut or closing.
+    std::optional<engine::Rect> openBox() const;
     /// Sounds only when it changes the state.
     void slide(bool close, std::function<void()> done);
 

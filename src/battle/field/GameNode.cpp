@@ -123,7 +123,7 @@ void GameNode::update(float dt) {
         jumpTo(GetMinOffsetY());
     }
     if (std::exchange(Game::getInstance().scrollToBottomRequest, false)) jumpTo(0);
-    bringOpenedJobMenuIntoView();
+    bringOpenedMenuIntoView();
     holdForTutorial();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
+#include <limits>
 #include <memory>
-#include <optional>
+#include <vector>
 
 #include "engine/ui/ScrollView.h"
 
@@ -38,6 +39,9 @@ public:
     float GetOffsetY() const;
     float GetMinOffsetY() const;
     bool isMenuOpenUnder(const engine::Rect& screenBox) const;
+    /// What hangs under the header ends at `screenY`: a menu that opens stands below it, as it stands above the
+    /// field's foot.
+    void keepOpeningMenusBelow(float screenY) { menuCeiling_ = screenY; }
     bool isDamagePlateUnder(const engine::Rect& screenBox) const;
 
     /// These two cost next to nothing while nothing changes.
@@ -78,8 +82,9 @@ private:
     void isPressMoveBtnCallback() { moveLocked = false; }
     void moveToEnemyAction();
     void holdForTutorial();
-    void bringOpenedJobMenuIntoView();
-    float offsetShowingJobMenus(float offsetY) const;
+    void bringOpenedMenuIntoView();
+    float offsetShowingOpenMenus(float offsetY) const;
+    float offsetShowing(const engine::Rect& menu, float offsetY) const;
     void jumpTo(float offsetY);
     bool isSpecialUnitOut() const;
 
@@ -88,8 +93,9 @@ private:
     std::unique_ptr<Scenery> scenery_;
     std::unique_ptr<WarningStrips> warningStrips_;
     bool touchStateSent_ = false;
-    /// Where the lowest open job menu ended in the last frame, to tell when another has opened.
-    std::optional<float> lowestJobMenu_;
+    /// Which menus were open in the last frame, to tell when another has opened.
+    std::vector<bool> menusOpen_;
+    float menuCeiling_ = std::numeric_limits<float>::max();
     bool moveLocked = false;
     AutoScroll autoScrollMode = AutoScroll::none;
     int autoScrollStep = 0;

@@ -1,6 +1,4 @@
 #include <algorithm>
-#include <optional>
-#include <utility>
 
 #include "app/Game.h"
 #include "app/Tutorial.h"
@@ -89,27 +87,11 @@ void GameNode::holdForTutorial() {
         case tutorial::kFirstHire:
         case tutorial::kFirstRepair: jumpTo(kFirstFloorOffset); break;
         // At the top floor 1 stands at the field's foot, where its open menu would be cut.
-        case tutorial::kShootDown: jumpTo(offsetShowingJobMenus(GetMinOffsetY())); break;
+        case tutorial::kShootDown: jumpTo(offsetShowingOpenMenus(GetMinOffsetY())); break;
         case tutorial::kFirstSummon: break;
         default: return;
     }
     scrollView->setTouchEnabled(false);
-}
-
-/// A menu pulled out low on the screen would slide in half under the field's foot; the field rises to show it.
-void GameNode::bringOpenedJobMenuIntoView() {
-    const std::optional<float> lowest = layerManager->lowestOpenJobMenu();
-    const std::optional<float> before = std::exchange(lowestJobMenu_, lowest);
-    // Only a menu that has just come out, below those that were out already, moves the field.
-    if (!lowest || (before && *before <= *lowest)) return;
-    const float wanted = offsetShowingJobMenus(GetOffsetY());
-    if (wanted != GetOffsetY()) scrollView->setContentOffset({0, wanted}, true);
-}
-
-/// The offset nearest to `offsetY` at which every open job menu stands whole above the field's foot.
-float GameNode::offsetShowingJobMenus(float offsetY) const {
-    const std::optional<float> foot = layerManager->lowestOpenJobMenu();
-    return foot ? std::min(std::max(offsetY, -*foot), 0.0f) : offsetY;
 }
 
 bool GameNode::isSpecialUnitOut() const {

@@ -81,12 +81,9 @@ void SideButtons::showSound(bool on) {
     soundButton->setSelectedImage(on ? "UI/btn_sound_on_press.png" : "UI/btn_sound_off_press.png");
 }
 
-void SideButtons::showSoundButton(bool on) {
-    soundButton->setVisible(on);
-}
-
-Rect SideButtons::soundButtonBox() const {
-    return soundButton->getBoundingBox();
+void SideButtons::giveWay(const std::function<bool(const Rect&)>& wouldCover) {
+    for (const auto& button : {recordButton, screenshotButton, soundButton})
+        button->setVisible(!wouldCover(button->getBoundingBox()));
 }
 
 float SideButtons::columnRight() const {

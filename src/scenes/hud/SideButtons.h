@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/Fwd.h"
@@ -19,9 +20,8 @@ public:
     engine::Handle<engine::Sprite> shareBadge, newAchBadge;
 
     void showSound(bool on);
-    /// The sound button steps out of the way of what it would cover.
-    void showSoundButton(bool on);
-    engine::Rect soundButtonBox() const;
+    /// The buttons of the column step out of the way of what they would cover.
+    void giveWay(const std::function<bool(const engine::Rect&)>& wouldCover);
     /// The right edge of the column down the screen's left edge.
     float columnRight() const;
     /// The whole column, with the stickers that show on it at their largest.

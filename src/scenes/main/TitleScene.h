@@ -79,6 +79,8 @@ public:
     void bossHpProress();
     /// How far left a long pay-out may reach in the lane under the header.
     float payOutReach() const;
+    /// Where the header and the boss's hit points that hang under it end, on the screen.
+    float pinnedFoot() const;
     /// Whichever hit-point frame hangs lowest on the screen, in screen points; empty when none shows.
     engine::Rect lowestHpFrame() const;
 
@@ -269,7 +271,7 @@ private:
     void answerSummonRequest();
     void refreshBadges();
     void refreshRankingButton();
-    void refreshSoundButton();
+    void refreshColumn();
     void refreshVideoButton();
     void hideCoveredWebAd() const;
     void hideCriesUnderPinned();

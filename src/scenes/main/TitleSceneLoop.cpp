@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <initializer_list>
+
 #include "ads/AdsManager.h"
 #include "app/AchManager.h"
 #include "app/DataManager.h"
@@ -42,7 +45,7 @@ void countDown(float& cooldown, std::string_view key, float dt) {
 
 void TitleScene::update(float dt) {
     refreshRankingButton();
-    refreshSoundButton();
+    refreshColumn();
     followInputLock();
     checkSaveProcress();
     refreshHeader();
@@ -88,10 +91,10 @@ bool TitleScene::hasRoomFor(const Rect& button) const {
     return !casinoShowing && !gameNode->isMenuOpenUnder(button) && !gameNode->isDamagePlateUnder(button);
 }
 
-void TitleScene::refreshSoundButton() {
-    // It hangs lowest in the column, where an open menu's top and the crystal dragon's titles reach.
-    const Rect box = buttons->soundButtonBox();
-    buttons->showSoundButton(!gameNode->isMenuOpenUnder(box) && !summonStage_->isTitleUnder(box));
+void TitleScene::refreshColumn() {
+    // An open menu's edge reaches under the column, and the crystal dragon's titles under its lowest button.
+    buttons->giveWay(
+        [this](const Rect& box) { return gameNode->isMenuOpenUnder(box) || summonStage_->isTitleUnder(box); });
 }
 
 void TitleScene::followInputLock() {
@@ -154,7 +157,9 @@ void TitleScene::refreshScrollButtons() {
     const bool inTheWay = gameNode->isDamagePlateUnder(arrow) || gameNode->isMenuOpenUnder(arrow);
     buttons->toBottomButton->setVisible(isFieldInView() && gameNode->GetOffsetY() < -kFarFromBottom &&
                                         !specialUnitOut && !inTheWay);
-    buttons->toTopButton->setVisible(isFieldInView() && isScrolledAwayFromTop() && !buttons->isWarningShown());
+    const bool menuUnderTop = gameNode->isMenuOpenUnder(buttons->toTopButton->getBoundingBox());
+    buttons->toTopButton->setVisible(isFieldInView() && isScrolledAwayFromTop() && !buttons->isWarningShown() &&
+                                     !menuUnderTop);
 }
 
 void TitleScene::bossHpProress() {
@@ -178,6 +183,7 @@ void TitleScene::bossHpProress() {
     hpDisplay->show(boss().nowBossHp(), boss().nowBossMaxHp(), headerFrame && !isFieldCovered());
 
     tutorialDialog->keepHelpClearOf(lowestHpFrame());
+    gameNode->keepOpeningMenusBelow(pinnedFoot());
 
     // A pay-out is read first: the hit points' numbers drifting into it wait unseen until they are clear of it. So
     // is the tutorial's help picture, which hangs just under the copy's frame.
@@ -191,6 +197,15 @@ Rect TitleScene::lowestHpFrame() const {
     if (const Rect own = boss().hpFrameArea(); !own.empty() && (lowest.empty() || own.bottom() < lowest.bottom()))
         lowest = own;
     return lowest;
+}
+
+float TitleScene::pinnedFoot() const {
+    // The header's copy of the frame is counted where it waits, hidden, as well: the field that moves to show a menu
+    // may bring it out.
+    float foot = header->bounds().bottom();
+    for (const Rect& frame : {hpDisplay->frameArea(), lowestHpFrame()})
+        if (!frame.empty()) foot = std::min(foot, frame.bottom());
+    return foot;
 }
 
 float TitleScene::payOutReach() const {
