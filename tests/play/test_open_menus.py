@@ -5,7 +5,8 @@ MENUS = ("UI/menu_job_base0", "UI/menu_summon.png")
 # Over the field and drawn after it: the header's band, the boss's hit points or the kill-chance banner under it, the
 # arrows to either end and the buttons down the sides.
 PINNED = ("UI/menu_top", "UI/monster_hp_", "kill_chance", "UI/back_top.png", "UI/back_footer.png", "UI/btn_book",
-          "UI/btn_screenshot.png", "UI/btn_sound", "UI/btn_menu", "UI/ranking.png", "UI/btn_video")
+          "UI/btn_screenshot.png", "UI/btn_screenshot_bonus.png", "UI/new.png", "UI/btn_sound", "UI/btn_menu",
+          "UI/ranking.png", "UI/btn_video")
 TOWER = veteran(level=5, units=(3, 3, 3, 3, 3))
 KILL_CHANCE = veteran(level=5, units=(3, 3, 3, 3, 3), **{"MY_BOSS_HP_BY_LEVEL_[5]": 1})
 # Two notches of the wheel take the field down about a floor's height.

@@ -86,6 +86,11 @@ void SideButtons::giveWay(const std::function<bool(const Rect&)>& wouldCover) {
         button->setVisible(!wouldCover(button->getBoundingBox()));
 }
 
+void SideButtons::showBadges(bool newAchievement, bool shareBonus) {
+    newAchBadge->setVisible(newAchievement && recordButton->isVisible());
+    shareBadge->setVisible(shareBonus && screenshotButton->isVisible());
+}
+
 float SideButtons::columnRight() const {
     return recordButton->getBoundingBox().right();
 }

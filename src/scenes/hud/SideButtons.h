@@ -22,6 +22,8 @@ public:
     void showSound(bool on);
     /// The buttons of the column step out of the way of what they would cover.
     void giveWay(const std::function<bool(const engine::Rect&)>& wouldCover);
+    /// A sticker shows only on its button, so it goes too while that steps out of the way.
+    void showBadges(bool newAchievement, bool shareBonus);
     /// The right edge of the column down the screen's left edge.
     float columnRight() const;
     /// The whole column, with the stickers that show on it at their largest.

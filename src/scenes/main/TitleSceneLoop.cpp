@@ -259,9 +259,8 @@ void TitleScene::answerSummonRequest() {
 
 void TitleScene::refreshBadges() {
     const Game& game = Game::getInstance();
-    buttons->newAchBadge->setVisible(AchManager::getInstance().isAnyNewAch());
-    buttons->shareBadge->setVisible(game.isTutorialFinished() &&
-                                    wallclock::now() - game.lastShareTime >= kShareBonusSeconds);
+    buttons->showBadges(AchManager::getInstance().isAnyNewAch(),
+                        game.isTutorialFinished() && wallclock::now() - game.lastShareTime >= kShareBonusSeconds);
 }
 
 }  // namespace quorvane
