@@ -1,6 +1,7 @@
 #include "scenes/ShareSheet.h"
 
 #include "app/LocaleManager.h"
+#include "app/widgets/CommonDialog.h"
 #include "bridge/CommonFunction.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
@@ -12,6 +13,10 @@ void captureScreen(engine::Node& owner, CaptureDone done) {
         "screenshot.png", [weak = owner.weak_from_this(), done = std::move(done)](bool ok, const std::string& path) {
             if (const auto alive = weak.lock()) done(ok, path);
         });
+}
+
+void sayNotSaved(std::unique_ptr<CommonDialog>& notice, engine::Node& scene, int z) {
+    showNotice(notice, scene, z, LocalizedString("TEXT_DESKTOP_SHARE_FAILED"));
 }
 
 void show(const std::string& message, const std::string& picturePath, const std::string& linkScheme) {

@@ -169,16 +169,37 @@ class RealWindow(unittest.TestCase):
         game.send_signal(signal.SIGTERM)
         self.assert_quits(game, PROGRESS_LOST)
 
+        # The box goes with the game, and so a second start shows one box, not two.
         (self.home / "bad.json").write_text("{nope")
-        with subprocess.Popen([BUILD / "quorvane", "--settings", self.home / "bad.json"], env=self.env,
-                              stderr=subprocess.DEVNULL) as refused:
-            eventually(lambda: "Window id" in subprocess.run(["xwininfo", "-name", "Quorvane cannot start"], env=self.env,
-                                                             capture_output=True, text=True).stdout, "the box")
-            refused.send_signal(signal.SIGTERM)
+        for start in range(2):
+            with subprocess.Popen([BUILD / "quorvane", "--settings", self.home / "bad.json"], env=self.env,
+                                  stderr=subprocess.DEVNULL) as refused:
+                eventually(lambda: self.boxes(), "the box")
+                self.assertEqual(len(self.boxes()), 1, f"start {start + 1}")
+                refused.send_signal(signal.SIGTERM)
+                try:
+                    self.assertEqual(refused.wait(10), -signal.SIGTERM)
+                finally:
+                    refused.kill()
+            eventually(lambda: not self.boxes() and not self.processes_of_the_game(), "the box gone with the game",
+                       seconds=10)
+
+    def boxes(self):
+        """The windows of the box that says why the game cannot start."""
+        tree = subprocess.run(["xwininfo", "-root", "-tree"], env=self.env, capture_output=True, text=True).stdout
+        return re.findall(r'0x[0-9a-f]+ "Quorvane cannot start"', tree)
+
+    def processes_of_the_game(self):
+        """The processes of the game's program on this test's display, whatever started them."""
+        found = []
+        for process in Path("/proc").glob("[0-9]*"):
             try:
-                self.assertEqual(refused.wait(10), -signal.SIGTERM)
-            finally:
-                refused.kill()
+                if (Path(os.readlink(process / "exe")) == (BUILD / "quorvane").resolve()
+                        and f"DISPLAY={self.env['DISPLAY']}".encode() in (process / "environ").read_bytes().split(b"\0")):
+                    found.append(int(process.name))
+            except OSError:
+                pass  # gone meanwhile, or not ours
+        return found
 
     def test_signals_save_and_exit_also_when_minimised(self):
         for launch, (number, minimised) in enumerate(((signal.SIGINT, False), (signal.SIGTERM, True)), 1):

@@ -224,16 +224,21 @@ TEST_F(PreferencesTest, AWriteTheDiskRefusesSaysWhyAndDamagesNothing) {
         int code, systemError;
         SaveFailure failure;
     };
-    // SQLite names a full disk and a file that may not be written by codes of their own.
+    // SQLite names a full disk and a file that may not be written by codes of their own, and where it does, its code
+    // decides whatever the system's error says; where it names neither, the system's error tells.
     constexpr Refusal kRefusals[] = {
         {SQLITE_FULL, ENOSPC, SaveFailure::noSpace},
         {SQLITE_READONLY, EACCES, SaveFailure::noPermission},
         {SQLITE_IOERR_WRITE, EIO, SaveFailure::other},
+        {SQLITE_FULL, EIO, SaveFailure::noSpace},
+        {SQLITE_READONLY, EIO, SaveFailure::noPermission},
+        {SQLITE_IOERR_WRITE, ENOSPC, SaveFailure::noSpace},
+        {SQLITE_IOERR_WRITE, EROFS, SaveFailure::noPermission},
     };
     store.close();
     test::RefusingDisk disk;
     for (const auto& [code, systemError, failure] : kRefusals) {
-        SCOPED_TRACE(code);
+        SCOPED_TRACE(testing::Message() << "code " << code << ", errno " << systemError);
         reopen();
         store.setInt("saved", code);
         ASSERT_TRUE(store.commitNow());

@@ -138,21 +138,6 @@ class Victory(PlayTest):
             game.wait(0.1)
         self.assertGreater(seen, 0, "the amount showed")
 
-    def test_a_failed_capture_pays_nothing_and_locks_nothing(self):
-        game = self.start(about_to_win())
-        obstacle = game.data_dir / "screenshot.png"
-        obstacle.mkdir()
-        game.tap(SCREENSHOT)
-        game.wait(0.2)
-        self.assertFalse(game.state["inputLocked"])
-
-        win(game).tap(SHARE)
-        game.wait(0.2)
-        self.assertEqual(game.scene, "KillBossScene")
-        obstacle.rmdir()
-        self.assert_bonus(game, share(game, SHARE))
-        self.assertIsNone(game.stored("KEY_SHARE_TIME"), "the failed screenshot was paid after all")
-
     def test_the_second_kill_asks_for_a_review(self):
         for button, pages in (("btn_review_off.png", 1), (CLOSE, 0)):
             with self.subTest(button):

@@ -5,6 +5,7 @@
 #include "app/Game.h"
 #include "app/widgets/DialogParts.h"
 #include "engine/action/Actions.h"
+#include "engine/text/Label.h"
 #include "engine/ui/Menu.h"
 
 namespace quorvane {
@@ -18,6 +19,9 @@ constexpr int kContentZ = 1, kCloseButtonZ = 4;
 constexpr float kScaleSeconds = 0.3f;
 constexpr float kCloseActionDelay = 0.4f;
 constexpr float kDefaultClosePause = 0.1f;
+constexpr float kNoticeFontSize = 30;
+/// What a notice's lines may take of the frame's width, clear of its border and its close button.
+constexpr float kNoticeLineWidth = 460;
 
 }  // namespace
 
@@ -103,6 +107,14 @@ void CommonDialog::close(Action lastStepOfRoot) {
     frame->run(easeSineIn(scaleTo(kScaleSeconds, 0)));
     root->run(sequence(delay(kScaleSeconds), std::move(lastStepOfRoot)));
     if (Node* parent = root->getParent()) parent->run(sequence(delay(kCloseActionDelay), closeAction));
+}
+
+void showNotice(std::unique_ptr<CommonDialog>& box, Node& parent, int z, const std::string& text) {
+    if (box) box->root->removeFromParent();
+    box = std::make_unique<CommonDialog>();
+    parent.add(box->root, z);
+    box->show(true, Label::create(text, Game::getInstance().labelFont, kNoticeFontSize, {kNoticeLineWidth, 0},
+                                  HAlign::center));
 }
 
 }  // namespace quorvane

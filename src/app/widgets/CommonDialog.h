@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+#include <string>
+
 #include "engine/Fwd.h"
 #include "engine/action/Action.h"
 
@@ -49,5 +52,9 @@ private:
 
     bool closed_ = false;
 };
+
+/// Says `text` in the standard box over `parent`, in place of the one that `box` held if that is still up. The box
+/// leaves the tree when it is closed, and `box` keeps it alive until the next.
+void showNotice(std::unique_ptr<CommonDialog>& box, engine::Node& parent, int z, const std::string& text);
 
 }  // namespace quorvane

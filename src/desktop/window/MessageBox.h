@@ -1,7 +1,5 @@
 #pragma once
 
-#include <SDL.h>
-
 #include <string>
 
 namespace quorvane::desktop {
@@ -9,8 +7,11 @@ namespace quorvane::desktop {
 /// Whether there is a desktop to show a window on.
 bool hasDisplay();
 
-/// A desktop message box with one button, over `parent` if there is one; returns once the player has closed it.
-/// Without a display it shows nothing.
-void showMessageBox(const std::string& title, const std::string& text, SDL_Window* parent = nullptr);
+/// A box is read as a sentence: the text as it stands, begun with a capital.
+std::string asSentence(std::string text);
+
+/// A desktop message box with one button, saying `text` as a sentence; returns once the player has closed it. It goes
+/// when the game does, whatever ends it. Without a display it shows nothing.
+void showMessageBox(const std::string& title, const std::string& text);
 
 }  // namespace quorvane::desktop

@@ -16,7 +16,6 @@
 #include "engine/base/Random.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Sprite.h"
-#include "engine/text/Label.h"
 #include "scenes/StageMusic.h"
 #include "scenes/dialogs/ModalDialog.h"
 #include "scenes/dialogs/RateUsPanel.h"
@@ -182,12 +181,7 @@ void TitleScene::onTouchCancelled(const Touch& touch) {
 }
 
 void TitleScene::showMsgBox(const std::string& text) {
-    const auto content = Node::create();
-    content->add(Label::create(text, Game::getInstance().labelFont, 30, {}, HAlign::center));
-    if (messageBox_) messageBox_->root->removeFromParent();
-    messageBox_ = std::make_unique<CommonDialog>();
-    add(messageBox_->root, mainZ::kMessageBox);
-    messageBox_->show(true, content);
+    showNotice(messageBox_, *this, mainZ::kMessageBox, text);
 }
 
 void TitleScene::fadeInEffect() {

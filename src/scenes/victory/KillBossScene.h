@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+
+#include "app/widgets/CommonDialog.h"
 #include "battle/OwedEnding.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Menu.h"
@@ -46,6 +49,8 @@ private:
 
     engine::Handle<engine::Sprite> screenshot;
     engine::Handle<engine::MenuItemImage> closeButton_;
+    /// Says that a screenshot could not be written.
+    std::unique_ptr<CommonDialog> notice_;
     BattleSummary summary_;
     float victoryMusicTime = 0;
     bool victoryMusicPlaying = false;
