@@ -9,6 +9,7 @@
 #include "app/LocaleManager.h"
 #include "app/SoundNames.h"
 #include "app/StoreKeys.h"
+#include "app/VideoReward.h"
 #include "app/widgets/DialogParts.h"
 #include "engine/base/Clock.h"
 #include "engine/text/Label.h"
@@ -31,7 +32,7 @@ std::int64_t secondsToWait() {
 }
 
 void payCrystals() {
-    Game::getInstance().crystals += kVideoCrystals;
+    videoReward::settle(videoReward::Kind::crystals);
     Game::getInstance().saveData();
 }
 
@@ -62,6 +63,11 @@ void CrystalDialog::setupRewardDialog() {
 
     rewardDialog_.init();
     rewardDialog_.setContent(content);
+    // Receiving and closing both pay: the player has watched the video.
+    rewardDialog_.setClosingCallBack([this] {
+        payCrystals();
+        if (open_) updateDialog();
+    });
     root->add(rewardDialog_.root, kRewardDialogZ);
 }
 
@@ -100,6 +106,7 @@ void CrystalDialog::grantReward() {
     const std::int64_t now = wallclock::now();
     AdsManager::getInstance().lastMovieTime = now;
     DataManager::getInstance().saveData(keys::kLastMovieTime, static_cast<int>(now));
+    videoReward::owe(videoReward::Kind::crystals, kVideoCrystals);
     // A video that was slow to start may outlast the dialog, and has been watched all the same.
     if (open_) {
         showRewardDialog();
@@ -111,8 +118,6 @@ void CrystalDialog::grantReward() {
 void CrystalDialog::btnRewardCallBack() {
     if (rewardDialog_.isClosed()) return;
     playSfx(sfx::kDialogReward);
-    payCrystals();
-    updateDialog();
     rewardDialog_.hideWithOutRemove();
 }
 
