@@ -1,6 +1,6 @@
 #include "app/VideoReward.h"
 
-#include <algorithm>
+#include <cstdint>
 #include <string_view>
 
 #include "app/DataManager.h"
@@ -16,11 +16,13 @@ using namespace engine;
 
 namespace {
 
-/// More than any save can hold, so that a damaged debt cannot wrap the balance.
-constexpr std::int64_t kMostCrystals = 1'000'000'000;
-
 std::string_view owedKey(Kind kind) {
     return kind == Kind::coins ? keys::kVideoCoinsOwed : keys::kVideoCrystalsOwed;
+}
+
+/// Coins in whole G, as the offer stated them.
+std::int64_t earned(Kind kind) {
+    return kind == Kind::coins ? DataManager::getInstance().loadCounter(keys::kVideoReward) : kCrystalsPerVideo;
 }
 
 void payCoins(std::int64_t coins) {
@@ -33,9 +35,9 @@ void payCoins(std::int64_t coins) {
     Preferences::getInstance().commitAtOnce({keys::kCoins, keys::kTotalCoins, keys::kVideoCoinsOwed});
 }
 
-void payCrystals(std::int64_t crystals) {
+void payCrystals() {
     Game& game = Game::getInstance();
-    game.crystals = static_cast<int>(std::min(std::int64_t{game.crystals} + crystals, kMostCrystals));
+    game.crystals += kCrystalsPerVideo;
     DataManager& data = DataManager::getInstance();
     data.saveData(keys::kCrystals, game.crystals);
     data.saveData(keys::kVideoCrystalsOwed, std::int64_t{0});
@@ -44,18 +46,22 @@ void payCrystals(std::int64_t crystals) {
 
 }  // namespace
 
-void owe(Kind kind, std::int64_t amount) {
-    DataManager::getInstance().addToCounter(owedKey(kind), amount);
+void owe(Kind kind) {
+    DataManager::getInstance().saveData(owedKey(kind), earned(kind));
     Preferences::getInstance().commitAtOnce(owedKey(kind));
 }
 
 void settle(Kind kind) {
-    const std::int64_t owed = DataManager::getInstance().loadCounter(owedKey(kind));
-    if (owed <= 0) return;
-    if (kind == Kind::coins) {
+    DataManager& data = DataManager::getInstance();
+    const std::int64_t owed = data.loadCounter(owedKey(kind));
+    if (owed == 0) return;
+    // A debt is always what the video earned: any other figure is a damaged save, and pays nothing.
+    if (owed != earned(kind) || owed < 0) {
+        data.saveData(owedKey(kind), std::int64_t{0});
+    } else if (kind == Kind::coins) {
         payCoins(owed);
     } else {
-        payCrystals(owed);
+        payCrystals();
     }
 }
 

@@ -109,7 +109,7 @@ void TitleScene::onAdsVideoClosed() {
     if (adBreakShowing) {
         InterstitialScene::RunMainMenu();
     } else if (earned) {
-        videoReward::owe(videoReward::Kind::coins, promisedReward());
+        videoReward::owe(videoReward::Kind::coins);
         restartCooldown();
         showRewardDialog();
     }

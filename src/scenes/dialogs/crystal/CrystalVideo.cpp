@@ -23,7 +23,6 @@ using namespace engine;
 namespace {
 
 constexpr int kRewardDialogZ = 10000;
-constexpr int kVideoCrystals = 8;
 constexpr int kVideoCooldownSeconds = 240;
 
 /// Negative once the next video may be watched.
@@ -57,7 +56,8 @@ void CrystalDialog::setupRewardDialog() {
     receive->setAnchorPoint(anchors::top);
     content->add(Menu::create({receive}));
     receive->add(Sprite::create("UI/crystal_s.png"), {60, 64});
-    const auto amount = addLabel(*receive, fmt::format("x {}", kVideoCrystals), 24, {80, 64}, anchors::left);
+    const auto amount =
+        addLabel(*receive, fmt::format("x {}", videoReward::kCrystalsPerVideo), 24, {80, 64}, anchors::left);
     amount->setTextColor(colors::black);
     amount->enableBold();
 
@@ -106,7 +106,7 @@ void CrystalDialog::grantReward() {
     const std::int64_t now = wallclock::now();
     AdsManager::getInstance().lastMovieTime = now;
     DataManager::getInstance().saveData(keys::kLastMovieTime, static_cast<int>(now));
-    videoReward::owe(videoReward::Kind::crystals, kVideoCrystals);
+    videoReward::owe(videoReward::Kind::crystals);
     // A video that was slow to start may outlast the dialog, and has been watched all the same.
     if (open_) {
         showRewardDialog();
