@@ -81,6 +81,9 @@ inline constexpr std::string_view kRateItFinished = "RATE_IT_FINISH";
 
 // Advertising.
 inline constexpr std::string_view kVideoReward = "CLICKREWARD";
+/// What a watched video has earned and the player has not yet been paid: whole G, and crystals.
+inline constexpr std::string_view kVideoCoinsOwed = "KEY_VIDEO_COINS_OWED";
+inline constexpr std::string_view kVideoCrystalsOwed = "KEY_VIDEO_CRYSTALS_OWED";
 inline constexpr std::string_view kLastClickTime = "KEY_LAST_CLICK_TIME";
 inline constexpr std::string_view kLastMovieTime = "KEY_LAST_MOVIE_TIME";
 inline constexpr std::string_view kHouseAdClicked = "KEY_FWKADS_CLICK";

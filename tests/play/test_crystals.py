@@ -62,9 +62,9 @@ class CrystalVideo(PlayTest):
         self.assertFalse(plays_video(game))
         game.wait(0.6)
         self.assertTrue(plays_video(game))
-        game.tap(CLOSE)  # The reward's own, which forfeits it.
+        game.tap(CLOSE)  # The reward's own, which pays as well.
         game.wait(1)
-        self.assertEqual(game.restart("crash").reach_main_scene().state["crystals"], 9)
+        self.assertEqual(game.restart("crash").reach_main_scene().state["crystals"], 17)
 
     def test_a_video_leaves_the_sound_as_the_player_last_set_it(self):
         game = self.start(veteran())

@@ -30,6 +30,7 @@ void CommonDialog::init() {
     blackout = nullptr;
     frame = nullptr;
     closeAction = {};
+    closing_ = nullptr;
     kept = false;
     closed_ = false;
 }
@@ -60,7 +61,7 @@ void CommonDialog::hide(bool animated) {
     if (animated) {
         close(removeSelf());
     } else if (Node* parent = root->getParent()) {
-        if (!std::exchange(closed_, true)) parent->run(closeAction);
+        if (beginClose()) parent->run(closeAction);
         root->removeFromParent();
     }
 }
@@ -102,11 +103,17 @@ void CommonDialog::open(bool animated) {
 }
 
 void CommonDialog::close(Action lastStepOfRoot) {
-    if (std::exchange(closed_, true)) return;
+    if (!beginClose()) return;
     frame->stopAllActions();
     frame->run(easeSineIn(scaleTo(kScaleSeconds, 0)));
     root->run(sequence(delay(kScaleSeconds), std::move(lastStepOfRoot)));
     if (Node* parent = root->getParent()) parent->run(sequence(delay(kCloseActionDelay), closeAction));
+}
+
+bool CommonDialog::beginClose() {
+    if (std::exchange(closed_, true)) return false;
+    if (closing_) closing_();
+    return true;
 }
 
 void showNotice(std::unique_ptr<CommonDialog>& box, Node& parent, int z, const std::string& text) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -32,6 +33,8 @@ public:
     void setContent(const engine::Handle<engine::Node>& content);
     /// The root's parent runs the action after each close.
     void setCloseCallBack(engine::Action action) { closeAction = std::move(action); }
+    /// Runs at once when a close begins, whichever button began it, and once for each opening.
+    void setClosingCallBack(std::function<void()> step) { closing_ = std::move(step); }
 
     void show(bool animated, const engine::Handle<engine::Node>& content);
     void showWithOutRemove();
@@ -49,8 +52,11 @@ private:
     void addFrame(const engine::Handle<engine::Node>& content);
     void open(bool animated);
     void close(engine::Action lastStepOfRoot);
+    /// False when this opening has already begun to close.
+    bool beginClose();
 
     bool closed_ = false;
+    std::function<void()> closing_;
 };
 
 /// Says `text` in the standard box over `parent`, in place of the one that `box` held if that is still up. The box

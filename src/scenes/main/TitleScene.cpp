@@ -7,6 +7,7 @@
 #include "app/DataManager.h"
 #include "app/Game.h"
 #include "app/StoreKeys.h"
+#include "app/VideoReward.h"
 #include "app/widgets/CommonDialog.h"
 #include "battle/LayerManager.h"
 #include "battle/field/GameNode.h"
@@ -86,6 +87,8 @@ void TitleScene::init() {
     game.setSocialShareListener(this);
     setupMovieBtn();
     setupFwkAds();
+    // The last run may have ended on a video's reward before its dialog was closed.
+    videoReward::settleAll();
 
     setTouchMode(TouchMode::observe);
     scheduleUpdate();

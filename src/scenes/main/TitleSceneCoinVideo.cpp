@@ -9,6 +9,7 @@
 #include "app/LocaleManager.h"
 #include "app/SoundNames.h"
 #include "app/StoreKeys.h"
+#include "app/VideoReward.h"
 #include "app/widgets/CommonDialog.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Clock.h"
@@ -29,6 +30,12 @@ namespace {
 /// In whole coins, as the offer stated it.
 std::int64_t promisedReward() {
     return DataManager::getInstance().loadCounter(keys::kVideoReward);
+}
+
+/// Receiving and closing both pay: the player has watched the video.
+void payReward() {
+    videoReward::settle(videoReward::Kind::coins);
+    Game::getInstance().saveData();
 }
 
 void restartCooldown() {
@@ -102,6 +109,7 @@ void TitleScene::onAdsVideoClosed() {
     if (adBreakShowing) {
         InterstitialScene::RunMainMenu();
     } else if (earned) {
+        videoReward::owe(videoReward::Kind::coins);
         restartCooldown();
         showRewardDialog();
     }
@@ -113,6 +121,7 @@ void TitleScene::setupRewardDialog() {
     add(rewardDialog_->root, mainZ::kVideoReward);
     rewardDialog_->setContent(createRewardContent([this] { btnRewardCallBack(); }));
     rewardDialog_->setCloseCallBack(call([this] { rewardCloseCallBack(); }));
+    rewardDialog_->setClosingCallBack(payReward);
 }
 
 void TitleScene::showRewardDialog() {
@@ -125,8 +134,6 @@ void TitleScene::btnRewardCallBack() {
     // The button can still be tapped while the dialog shrinks away.
     if (rewardDialog_->isClosed()) return;
     playSfx(sfx::kDialogReward);
-    Game::getInstance().addCoin(saturatingMultiply(promisedReward(), kTenths));
-    Game::getInstance().saveData();
     rewardDialog_->hideWithOutRemove();
 }
 

@@ -9,6 +9,7 @@
 #include "app/LocaleManager.h"
 #include "app/SoundNames.h"
 #include "app/StoreKeys.h"
+#include "app/VideoReward.h"
 #include "app/widgets/DialogParts.h"
 #include "engine/base/Clock.h"
 #include "engine/text/Label.h"
@@ -22,7 +23,6 @@ using namespace engine;
 namespace {
 
 constexpr int kRewardDialogZ = 10000;
-constexpr int kVideoCrystals = 8;
 constexpr int kVideoCooldownSeconds = 240;
 
 /// Negative once the next video may be watched.
@@ -31,7 +31,7 @@ std::int64_t secondsToWait() {
 }
 
 void payCrystals() {
-    Game::getInstance().crystals += kVideoCrystals;
+    videoReward::settle(videoReward::Kind::crystals);
     Game::getInstance().saveData();
 }
 
@@ -56,12 +56,18 @@ void CrystalDialog::setupRewardDialog() {
     receive->setAnchorPoint(anchors::top);
     content->add(Menu::create({receive}));
     receive->add(Sprite::create("UI/crystal_s.png"), {60, 64});
-    const auto amount = addLabel(*receive, fmt::format("x {}", kVideoCrystals), 24, {80, 64}, anchors::left);
+    const auto amount =
+        addLabel(*receive, fmt::format("x {}", videoReward::kCrystalsPerVideo), 24, {80, 64}, anchors::left);
     amount->setTextColor(colors::black);
     amount->enableBold();
 
     rewardDialog_.init();
     rewardDialog_.setContent(content);
+    // Receiving and closing both pay: the player has watched the video.
+    rewardDialog_.setClosingCallBack([this] {
+        payCrystals();
+        if (open_) updateDialog();
+    });
     root->add(rewardDialog_.root, kRewardDialogZ);
 }
 
@@ -100,6 +106,7 @@ void CrystalDialog::grantReward() {
     const std::int64_t now = wallclock::now();
     AdsManager::getInstance().lastMovieTime = now;
     DataManager::getInstance().saveData(keys::kLastMovieTime, static_cast<int>(now));
+    videoReward::owe(videoReward::Kind::crystals);
     // A video that was slow to start may outlast the dialog, and has been watched all the same.
     if (open_) {
         showRewardDialog();
@@ -111,8 +118,6 @@ void CrystalDialog::grantReward() {
 void CrystalDialog::btnRewardCallBack() {
     if (rewardDialog_.isClosed()) return;
     playSfx(sfx::kDialogReward);
-    payCrystals();
-    updateDialog();
     rewardDialog_.hideWithOutRemove();
 }
 
