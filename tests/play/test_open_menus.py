@@ -3,10 +3,10 @@ from play.driver import CLOSE, PHONE, TALL_PHONE, PlayTest, edges, overlap, vete
 
 MENUS = ("UI/menu_job_base0", "UI/menu_summon.png")
 # Over the field and drawn after it: the header's band, the boss's hit points or the kill-chance banner under it, the
-# arrows to either end and the buttons down the sides.
+# arrows to either end, the buttons down the sides and the fireball warning.
 PINNED = ("UI/menu_top", "UI/monster_hp_", "kill_chance", "UI/back_top.png", "UI/back_footer.png", "UI/btn_book",
           "UI/btn_screenshot.png", "UI/btn_screenshot_bonus.png", "UI/new.png", "UI/btn_sound", "UI/btn_menu",
-          "UI/ranking.png", "UI/btn_video")
+          "UI/ranking.png", "UI/btn_video", "UI/txt_emergency")
 TOWER = veteran(level=5, units=(3, 3, 3, 3, 3))
 KILL_CHANCE = veteran(level=5, units=(3, 3, 3, 3, 3), **{"MY_BOSS_HP_BY_LEVEL_[5]": 1})
 # Two notches of the wheel take the field down about a floor's height.
@@ -80,3 +80,31 @@ class OpenMenus(PlayTest):
                             game.wait(1)
                     floors += 1
                 game.end()
+
+    def test_the_fireball_warning_makes_way_for_an_open_menu_and_a_menu_opened_under_it_stands_below_it(self):
+        for size in (PHONE, TALL_PHONE):
+            with self.subTest(size):
+                game = self.start(TOWER, size=size)
+                # Three floors down from the top the highest menu opens just under the hit points, where the warning
+                # hangs.
+                self.go_down(game, 3)
+                game.tap(tabs(game)[0])
+                game.wait(1)
+                warned = False
+                for moment in range(260):  # a fireball comes within two minutes
+                    warned = warned or game.sees("effects/warning_loop_")
+                    if warned:
+                        self.assert_stands_clear(game, f"{size}, {moment / 2} s after the menu opened")
+                    game.wait(0.5)
+                    if warned and not game.sees("effects/warning_loop_"):
+                        break
+                self.assertTrue(warned, "no fireball came")
+                for tab in game.pictures("UI/btn_return.png"):  # unless the fireball's blow shut it
+                    game.tap(tab)
+                game.wait_until(lambda: game.sees("UI/txt_emergency"), 130, step=0.5)
+                for index in range(len(tabs(game))):
+                    game.tap(tabs(game)[index])
+                    game.wait(1)
+                    self.assert_stands_clear(game, f"{size}, tab {index} opened under the warning")
+                    game.tap(game.sees("UI/btn_return.png"))
+                    game.wait(1)

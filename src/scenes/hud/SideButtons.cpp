@@ -106,10 +106,11 @@ Rect SideButtons::columnBox() const {
 }
 
 bool SideButtons::isWarningShown() const {
-    return warningButton1->isVisible();
+    return warningOn_;
 }
 
 void SideButtons::showWarning(bool on) {
+    warningOn_ = on;
     for (const auto& line : {warningButton1, warningButton2}) {
         line->setVisible(on);
         line->stopAllActions();
@@ -125,6 +126,11 @@ void SideButtons::showWarning(bool on) {
 Rect SideButtons::warningArea() const {
     if (!isWarningShown()) return {};
     return warningButton1->getBoundingBox().merged(warningButton2->getBoundingBox());
+}
+
+void SideButtons::warningGivesWay(bool away) {
+    // The lines go on blinking unseen, so that they come back in step.
+    for (const auto& line : {warningButton1, warningButton2}) line->setVisible(warningOn_ && !away);
 }
 
 std::vector<Rect> SideButtons::shownBoxes() const {

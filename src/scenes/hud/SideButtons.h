@@ -31,8 +31,11 @@ public:
     bool isWarningShown() const;
     /// The warning's two lines blink in turn.
     void showWarning(bool on);
-    /// Both lines, in screen points; empty while the warning is hidden.
+    /// Both lines, in screen points, while the warning is up, whether they show or give way; empty otherwise.
     engine::Rect warningArea() const;
+    /// The warning's lines step out of the way of an open menu under them, as the arrows do; the red strips down the
+    /// screen's edges still tell of the fireball.
+    void warningGivesWay(bool away);
     /// In screen points, what of the column, the arrows and the warning shows.
     std::vector<engine::Rect> shownBoxes() const;
 
@@ -43,6 +46,7 @@ private:
 
     engine::Handle<engine::MenuItemImage> recordButton, screenshotButton, soundButton;
     engine::Handle<engine::MenuItemImage> warningButton1, warningButton2;
+    bool warningOn_ = false;
 };
 
 }  // namespace quorvane

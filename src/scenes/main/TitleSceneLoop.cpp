@@ -157,6 +157,7 @@ void TitleScene::refreshScrollButtons() {
     const bool inTheWay = gameNode->isDamagePlateUnder(arrow) || gameNode->isMenuOpenUnder(arrow);
     buttons->toBottomButton->setVisible(isFieldInView() && gameNode->GetOffsetY() < -kFarFromBottom &&
                                         !specialUnitOut && !inTheWay);
+    buttons->warningGivesWay(gameNode->isMenuOpenUnder(buttons->warningArea()));
     const bool menuUnderTop = gameNode->isMenuOpenUnder(buttons->toTopButton->getBoundingBox());
     buttons->toTopButton->setVisible(isFieldInView() && isScrolledAwayFromTop() && !buttons->isWarningShown() &&
                                      !menuUnderTop);
@@ -203,7 +204,7 @@ float TitleScene::pinnedFoot() const {
     // The header's copy of the frame is counted where it waits, hidden, as well: the field that moves to show a menu
     // may bring it out.
     float foot = header->bounds().bottom();
-    for (const Rect& frame : {hpDisplay->frameArea(), lowestHpFrame()})
+    for (const Rect& frame : {hpDisplay->frameArea(), lowestHpFrame(), buttons->warningArea()})
         if (!frame.empty()) foot = std::min(foot, frame.bottom());
     return foot;
 }
