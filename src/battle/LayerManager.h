@@ -79,6 +79,8 @@ public:
     void setLayerMenuEnabled(bool close);
     /// Whether the summon panel or a job menu is open across any of a box of the field.
     bool isMenuOpenOver(const engine::Rect& box) const;
+    /// Where the summon panel and the job menus stand on the screen, open, sliding or shut beyond its edge.
+    std::vector<engine::Rect> menuBoxes() const;
     /// The height in the field of the lowest open job menu's lower edge, if any floor's menu is open.
     std::optional<float> lowestOpenJobMenu() const;
     /// Whether a damaged floor's plate, which is tapped for the repair, shows under any of that box of the screen.

@@ -70,6 +70,12 @@ bool LayerManager::isMenuOpenOver(const Rect& box) const {
            std::ranges::any_of(floors_, [&box](const Floor& floor) { return floor.drawer().isOpenOver(box); });
 }
 
+std::vector<Rect> LayerManager::menuBoxes() const {
+    std::vector<Rect> boxes{mainLayer->drawer().panelBox()};
+    for (const Floor& floor : floors_) boxes.push_back(floor.drawer().panelBox());
+    return boxes;
+}
+
 std::optional<float> LayerManager::lowestOpenJobMenu() const {
     std::optional<float> lowest;
     for (const Floor& floor : floors_) {

@@ -24,6 +24,8 @@ public:
     bool isOpen() const { return open_; }
     /// Whether it is open across any of a box of the field.
     bool isOpenOver(const engine::Rect& box) const;
+    /// Where the panel stands on the screen, wherever it has slid; beyond the right edge while it is shut.
+    engine::Rect panelBox() const;
     /// The height in the field of the panel's lower edge, while it is open.
     std::optional<float> openFoot() const;
     /// Sounds only when it changes the state.

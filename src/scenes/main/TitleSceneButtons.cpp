@@ -98,13 +98,14 @@ bool TitleScene::isDialogOpen() const {
 
 void TitleScene::hideCriesUnderPinned() {
     // A cry for help is read whole or not at all. It waits unseen while it would pass under a control pinned over the
-    // field, a floating number or the tutorial's pictures, and while a dialog is open, the tutorial's shop included:
-    // a dialog's close button and corners would cut the cries beside it.
+    // field, an open menu, a floating number or the tutorial's pictures, and while a dialog is open, the tutorial's
+    // shop included: a dialog's close button and corners would cut the cries beside it.
     std::vector<Rect> boxes;
     if (isDialogOpen() || gameNode->layerManager->popup->rootNode->isVisible())
         boxes.push_back({{}, Game::SCREEN_SIZE});
     if (rankingButton->isVisible()) boxes.push_back(rankingButton->getBoundingBox());
-    for (auto&& more : {buttons->shownBoxes(), hpDisplay->numberBoxes(), tutorialDialog->pictureBoxes()}) {
+    for (auto&& more : {buttons->shownBoxes(), gameNode->layerManager->menuBoxes(), hpDisplay->numberBoxes(),
+                        tutorialDialog->pictureBoxes()}) {
         boxes.insert(boxes.end(), more.begin(), more.end());
     }
     gameNode->layerManager->hideCriesMeeting(boxes);
