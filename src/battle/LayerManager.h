@@ -82,6 +82,8 @@ public:
     /// Where in the field each panel pulled in by a tab stands open, the summon panel's first and then the floors'
     /// from floor 1 up; nothing for one that is shut.
     std::vector<std::optional<engine::Rect>> openMenuBoxes() const;
+    /// Where the summon panel and the job menus stand on the screen, open, sliding or shut beyond its edge.
+    std::vector<engine::Rect> menuBoxes() const;
     /// Whether a damaged floor's plate, which is tapped for the repair, shows under any of that box of the screen.
     bool isDamagePlateUnder(const engine::Rect& screenBox) const;
     /// A damaged floor's cries wait unseen while they would meet any of those boxes of the screen.

@@ -76,6 +76,12 @@ std::vector<std::optional<Rect>> LayerManager::openMenuBoxes() const {
     return boxes;
 }
 
+std::vector<Rect> LayerManager::menuBoxes() const {
+    std::vector<Rect> boxes{mainLayer->drawer().panelBox()};
+    for (const Floor& floor : floors_) boxes.push_back(floor.drawer().panelBox());
+    return boxes;
+}
+
 bool LayerManager::isDamagePlateUnder(const Rect& screenBox) const {
     return std::ranges::any_of(floors_,
                                [&screenBox](const Floor& floor) { return floor.isDamagePlateUnder(screenBox); });

@@ -45,6 +45,10 @@ bool Drawer::isOpenOver(const Rect& box) const {
     return open_ && box.right() > left && box.bottom() < panel.top() && box.top() > panel.bottom();
 }
 
+Rect Drawer::panelBox() const {
+    return panel_->toWorld().apply(Rect({}, panel_->getContentSize()));
+}
+
 std::optional<Rect> Drawer::openBox() const {
     if (!open_) return std::nullopt;
     const Rect panel = panel_->getBoundingBox();

@@ -24,6 +24,8 @@ public:
     bool isOpen() const { return open_; }
     /// Whether it is open across any of a box of the field.
     bool isOpenOver(const engine::Rect& box) const;
+    /// Where the panel stands on the screen, wherever it has slid; beyond the right edge while it is shut.
+    engine::Rect panelBox() const;
     /// Where the panel stands in the field once it has slid open, from the moment it starts to; nothing while it is
     /// shut or closing.
     std::optional<engine::Rect> openBox() const;

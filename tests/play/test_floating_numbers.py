@@ -9,6 +9,10 @@ from play.test_victory import SCREENSHOT, share
 KINDS = {"UI/numbers/num_text_red.png": "taken", "UI/numbers/num_text_yellow.png": "healed",
          "UI/numbers/num_text_orange_light.png": "coins"}
 SHARE_SHEET = "desktop/panel.png"
+HP_FRAMES = ("UI/monster_hp_frame", "UI/monster_kill_chance_frame")
+# The buttons that stay in their place on the screen while the field scrolls under them.
+PINNED = ("UI/back_top.png", "UI/back_footer.png", "UI/ranking.png", "UI/btn_play_record", "UI/btn_screenshot",
+          "UI/btn_sound_")
 WARNING = "txt_emergency"
 LEVEL = 3
 MAX_HP = 868_800
@@ -85,6 +89,16 @@ def meetings(game, seconds, step=0.1):
             others = plates + [other for other in afloat if other is not number] * (KINDS[number["path"]] == "coins")
             met |= {(number["path"], other["path"]) for other in others if overlap(number, other)}
     return met, seen
+
+
+def read_first(game):
+    """The hit points' numbers afloat that meet the hit points under the header or a pinned button, as (number, what
+    it met) pairs of paths or texts."""
+    look = game.do("look")
+    afloat = [picture for picture in look["pictures"] if KINDS.get(picture["path"]) in ("taken", "healed")]
+    read = [picture for picture in look["pictures"] if picture["path"].startswith(HP_FRAMES + PINNED)]
+    read += [text for text in look["texts"] if text["text"].startswith("HP:")]
+    return {(number["path"], thing.get("path", "HP:")) for number in afloat for thing in read if overlap(number, thing)}
 
 
 def biggest_pay_out(frames):
@@ -166,6 +180,20 @@ class FloatingNumbers(PlayTest):
                 self.assertEqual(met, set())
                 self.assertLessEqual(kinds, {KINDS[path] for path in seen if path in KINDS}, "the numbers showed")
                 self.assertEqual(any(WARNING in path for path in seen), await_warning in steps)
+
+    def test_the_heals_wait_unseen_while_they_would_meet_the_hit_points_under_the_header_or_a_pinned_button(self):
+        # A few notches down from the top the last boss is out of sight, and its hit points hang under the header
+        # over the arrow up; it heals by 75,000,000 every 5 seconds.
+        for size in (PHONE, TALL_PHONE):
+            with self.subTest(size):
+                game = self.start(veteran(level=10, units=(200,) * 9), size=size)
+                game.tap("UI/back_top.png")
+                game.wait(1.5)
+                game.do("wheel", game.state["width"] / 2, game.state["height"] / 2, -4)
+                for moment in range(120):
+                    game.wait(0.1)
+                    self.assertEqual(read_first(game), set(), f"at moment {moment}")
+                self.assertEqual(len(game.pictures(HP_FRAMES[0])), 1, "only the hit points under the header show")
 
     def test_a_pay_out_of_ten_digits_is_set_as_large_as_a_short_one(self):
         heights = {}

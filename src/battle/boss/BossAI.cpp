@@ -113,8 +113,8 @@ void BossAI::showHpFrame(bool shown) {
     hpFrame->setVisible(shown);
 }
 
-void BossAI::hideNumbersMeeting(const Rect& screenBox) {
-    hpFrame->hideNumbersMeeting(screenBox);
+void BossAI::hideNumbersMeeting(const std::vector<Rect>& screenBoxes) {
+    hpFrame->hideNumbersMeeting(screenBoxes);
 }
 
 Rect BossAI::hpFrameArea() const {

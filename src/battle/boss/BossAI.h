@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Fwd.h"
 
@@ -47,8 +48,8 @@ public:
     void lowerHpFrameLimit(float drop) { hpFrameLimitDrop_ = drop; }
     /// Hidden, it takes its floating numbers with it.
     void showHpFrame(bool shown);
-    /// The frame's numbers afloat hide while they would meet `screenBox`.
-    void hideNumbersMeeting(const engine::Rect& screenBox);
+    /// The frame's numbers afloat hide while they would meet any of `screenBoxes`.
+    void hideNumbersMeeting(const std::vector<engine::Rect>& screenBoxes);
     /// Where the hit-point frame, with its bar or the kill-chance banner, is on the screen; empty while it is hidden.
     engine::Rect hpFrameArea() const;
     void playIdleAnimation();

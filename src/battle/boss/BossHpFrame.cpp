@@ -76,9 +76,9 @@ void BossHpFrame::floatSummonDamage(std::int64_t amount, float bossHeight) {
     number->run(sequence(gently(moveBy(1.5f, {0, 200})), callWithNode(removeLabelCallBack)));
 }
 
-void BossHpFrame::hideNumbersMeeting(const Rect& screenBox) {
+void BossHpFrame::hideNumbersMeeting(const std::vector<Rect>& screenBoxes) {
     for (const auto& child : getChildren())
-        if (child->getZOrder() == kNumberZ) hideWhileMeeting(*child, screenBox);
+        if (child->getZOrder() == kNumberZ) hideWhileMeeting(*child, screenBoxes);
 }
 
 void BossHpFrame::floatRegeneration(std::int64_t amount) {

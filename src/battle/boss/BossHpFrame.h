@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/scene/Sprite.h"
 
@@ -22,8 +23,8 @@ public:
     /// Rises from the middle of a boss of that height.
     void floatSummonDamage(std::int64_t amount, float bossHeight);
     void floatRegeneration(std::int64_t amount);
-    /// Those afloat that would meet `screenBox` hide until they have drifted clear of it.
-    void hideNumbersMeeting(const engine::Rect& screenBox);
+    /// Those afloat that would meet any of `screenBoxes` hide until they have drifted clear of them.
+    void hideNumbersMeeting(const std::vector<engine::Rect>& screenBoxes);
 
 private:
     engine::Handle<engine::Label> addLabel(std::string_view text, engine::Vec2 anchor);

@@ -43,11 +43,7 @@ void removeLabelCallBack(Node& number) {
     number.removeFromParent();
 }
 
-void hideWhileMeeting(Node& number, const Rect& screenBox) {
-    hideWhileMeeting(number, {screenBox});
-}
-
-void hideWhileMeeting(Node& number, std::initializer_list<Rect> screenBoxes) {
+void hideWhileMeeting(Node& number, const std::vector<Rect>& screenBoxes) {
     const Rect box = number.toWorld().apply(Rect({}, number.getContentSize()));
     number.setVisible(
         std::ranges::all_of(screenBoxes, [&](const Rect& other) { return box.intersection(other).empty(); }));

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <initializer_list>
+#include <vector>
 
 #include "engine/Fwd.h"
 
@@ -18,9 +18,7 @@ engine::Action gently(engine::Action action);
 /// Ends with the number's removal.
 engine::Action driftAndFade(float rise);
 void removeLabelCallBack(engine::Node& number);
-/// Hides a number afloat while it would meet `screenBox`, which passes over it.
-void hideWhileMeeting(engine::Node& number, const engine::Rect& screenBox);
-/// The same for any of several boxes.
-void hideWhileMeeting(engine::Node& number, std::initializer_list<engine::Rect> screenBoxes);
+/// Hides a number afloat while it would meet any of `screenBoxes`, which pass over it.
+void hideWhileMeeting(engine::Node& number, const std::vector<engine::Rect>& screenBoxes);
 
 }  // namespace quorvane::floatingNumber

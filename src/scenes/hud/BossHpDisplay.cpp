@@ -58,7 +58,7 @@ void BossHpDisplay::showNumbers(bool shown) {
     numbers->setVisible(shown);
 }
 
-void BossHpDisplay::hideNumbersMeeting(std::initializer_list<Rect> screenBoxes) {
+void BossHpDisplay::hideNumbersMeeting(const std::vector<Rect>& screenBoxes) {
     for (const auto& number : numbers->getChildren()) floatingNumber::hideWhileMeeting(*number, screenBoxes);
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <initializer_list>
 #include <vector>
 
 #include "engine/Fwd.h"
@@ -29,7 +28,7 @@ public:
     /// afloat drift on unseen, and show again if they outlast it.
     void showNumbers(bool shown);
     /// Those afloat hide while they would meet any of `screenBoxes`.
-    void hideNumbersMeeting(std::initializer_list<engine::Rect> screenBoxes);
+    void hideNumbersMeeting(const std::vector<engine::Rect>& screenBoxes);
     /// In screen points, each number afloat that shows.
     std::vector<engine::Rect> numberBoxes() const;
 

@@ -274,9 +274,15 @@ private:
     void refreshColumn();
     void refreshVideoButton();
     void hideCoveredWebAd() const;
-    void hideCriesUnderPinned();
     /// Once a launch, from the second on.
     void showLaunchAd();
+
+    // What waits unseen under what is pinned over the field.
+
+    /// In screen points, the buttons pinned over the field that show: the column, the arrows, the warning, the Ranks.
+    std::vector<engine::Rect> pinnedControlBoxes() const;
+    void hideCriesUnderPinned();
+    void hideHpNumbersUnderPinned();
 
     void startShare(bool& pending);
     std::string shareMessage() const;

@@ -4,16 +4,12 @@
 #include "battle/LayerManager.h"
 #include "battle/boss/BossAI.h"
 #include "battle/field/GameNode.h"
-#include "battle/shop/PopUpDialogForLayer.h"
-#include "engine/ui/Button.h"
 #include "scenes/StageMusic.h"
 #include "scenes/dialogs/casino/ConsinoDialog.h"
 #include "scenes/dialogs/crystal/CrystalDialog.h"
 #include "scenes/dialogs/record/RecordDialog.h"
-#include "scenes/hud/BossHpDisplay.h"
 #include "scenes/hud/SideButtons.h"
 #include "scenes/main/TitleScene.h"
-#include "scenes/tutorial/TutorialDialog.h"
 
 namespace quorvane {
 
@@ -94,20 +90,6 @@ bool TitleScene::isFieldCovered() const {
 bool TitleScene::isDialogOpen() const {
     return casinoShowing || endingShowing || reviewShowing || dailyRewardShowing || recordShowing || popUpShowing ||
            crystalDialogShowing || killBossShowing || videoDialogShowing || videoRewardShowing || adsRestDialog;
-}
-
-void TitleScene::hideCriesUnderPinned() {
-    // A cry for help is read whole or not at all. It waits unseen while it would pass under a control pinned over the
-    // field, a floating number or the tutorial's pictures, and while a dialog is open, the tutorial's shop included:
-    // a dialog's close button and corners would cut the cries beside it.
-    std::vector<Rect> boxes;
-    if (isDialogOpen() || gameNode->layerManager->popup->rootNode->isVisible())
-        boxes.push_back({{}, Game::SCREEN_SIZE});
-    if (rankingButton->isVisible()) boxes.push_back(rankingButton->getBoundingBox());
-    for (auto&& more : {buttons->shownBoxes(), hpDisplay->numberBoxes(), tutorialDialog->pictureBoxes()}) {
-        boxes.insert(boxes.end(), more.begin(), more.end());
-    }
-    gameNode->layerManager->hideCriesMeeting(boxes);
 }
 
 }  // namespace quorvane

@@ -186,11 +186,7 @@ void TitleScene::bossHpProress() {
     tutorialDialog->keepHelpClearOf(lowestHpFrame());
     gameNode->keepOpeningMenusBelow(pinnedFoot());
 
-    // A pay-out is read first: the hit points' numbers drifting into it wait unseen until they are clear of it. So
-    // is the tutorial's help picture, which hangs just under the copy's frame.
-    const Rect payOuts = header->payOutArea();
-    boss().hideNumbersMeeting(payOuts);
-    hpDisplay->hideNumbersMeeting({payOuts, tutorialDialog->helpArea()});
+    hideHpNumbersUnderPinned();
 }
 
 Rect TitleScene::lowestHpFrame() const {
