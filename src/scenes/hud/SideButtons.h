@@ -33,8 +33,8 @@ public:
     void showWarning(bool on);
     /// Both lines, in screen points, while the warning is up, whether they show or give way; empty otherwise.
     engine::Rect warningArea() const;
-    /// The warning's lines step out of the way of an open menu under them, as the arrows do; the red strips down the
-    /// screen's edges still tell of the fireball.
+    /// The warning's lines step out of the way of an open menu or a damaged floor's plate under them, as the arrows
+    /// do; the red strips down the screen's edges still tell of the fireball.
     void warningGivesWay(bool away);
     /// In screen points, what of the column, the arrows and the warning shows.
     std::vector<engine::Rect> shownBoxes() const;

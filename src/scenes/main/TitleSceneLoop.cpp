@@ -157,7 +157,8 @@ void TitleScene::refreshScrollButtons() {
     const bool inTheWay = gameNode->isDamagePlateUnder(arrow) || gameNode->isMenuOpenUnder(arrow);
     buttons->toBottomButton->setVisible(isFieldInView() && gameNode->GetOffsetY() < -kFarFromBottom &&
                                         !specialUnitOut && !inTheWay);
-    buttons->warningGivesWay(gameNode->isMenuOpenUnder(buttons->warningArea()));
+    const Rect warning = buttons->warningArea();
+    buttons->warningGivesWay(gameNode->isMenuOpenUnder(warning) || gameNode->isDamagePlateUnder(warning));
     const bool menuUnderTop = gameNode->isMenuOpenUnder(buttons->toTopButton->getBoundingBox());
     buttons->toTopButton->setVisible(isFieldInView() && isScrolledAwayFromTop() && !buttons->isWarningShown() &&
                                      !menuUnderTop);
