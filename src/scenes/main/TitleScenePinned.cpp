@@ -37,10 +37,12 @@ void TitleScene::hideCriesUnderPinned() {
 }
 
 void TitleScene::hideHpNumbersUnderPinned() {
-    // A pay-out, the hit points under the header and a pinned button are read first: the numbers that float from the
-    // boss's hit points wait unseen while they would meet one. So is the tutorial's help picture, which hangs just
-    // under the copy's frame.
+    // A pay-out, the hit points under the header, a pinned button and an open menu are read first: the numbers that
+    // float from the boss's hit points wait unseen while they would meet one. So is the tutorial's help picture, which
+    // hangs just under the copy's frame.
     std::vector<Rect> boxes = pinnedControlBoxes();
+    const std::vector<Rect> menus = gameNode->layerManager->menuBoxes();
+    boxes.insert(boxes.end(), menus.begin(), menus.end());
     boxes.push_back(header->payOutArea());
     if (hpDisplay->isShown()) boxes.push_back(hpDisplay->frameArea());
     boss().hideNumbersMeeting(boxes);
