@@ -230,8 +230,9 @@ void TitleScene::tutorialProcess() {
     const Game& game = Game::getInstance();
     tutorialStatusCopy = game.tutorialStatus;
     buttons->buttonMenu->setVisible(isTutorialFinished());
-    gameNode->casinoButton->setVisible(isTutorialFinished() && game.casinoCooldown <= 0 &&
-                                       !gameNode->isCasinoButtonUnderHpFrame(hpDisplay->frameArea()) &&
+    // Asked every frame, so that the sign knows which way the field has gone since it gave way.
+    const bool underHitPoints = gameNode->isCasinoButtonUnderHpFrame(hpDisplay->frameArea(), header->bounds());
+    gameNode->casinoButton->setVisible(isTutorialFinished() && game.casinoCooldown <= 0 && !underHitPoints &&
                                        !gameNode->isCasinoButtonUnder(buttons->warningArea()));
     tutorialDriver_->update(tutorialStatusCopy);
 }
