@@ -147,9 +147,9 @@ class MainScene(PlayTest):
                 self.assertGreater(seen, 1, "the sign came back when the hit points had passed")
 
     def test_the_casino_sign_leaves_once_where_it_would_meet_the_bosss_hit_points_or_the_band(self):
-        # Swept down from the top in tenths of a wheel notch, the sign rises. It stands in the open beside the hit points
-        # under the header until the step at which it would meet them or the header's band, goes there, and does not
-        # come back cut beside them. A boss at its last hit point shows the kill-chance banner.
+        # Swept down from the top in tenths of a wheel notch, the sign rises. It stands in the open beside the hit
+        # points under the header until the step at which it would meet them or the header's band, goes there, and
+        # does not come back cut beside them. A boss at its last hit point shows the kill-chance banner.
         saves = {"kill_chance_frame": veteran(units=(200,), **{"MY_BOSS_HP_BY_LEVEL_[2]": 10}),
                  "monster_hp_frame": veteran(level=6, units=(200,) * 5)}
         for size in (PHONE, TALL_PHONE, "1200x1800", TABLET):
