@@ -1,6 +1,6 @@
 """The numbers that float over a hit, a heal or a pay-out: each tells what the figure beside it changes by, in the
 units that the figure shows. Hit points and coins are stored in tenths and shown divided by ten."""
-from play.driver import PHONE, TALL_PHONE, Game, PlayTest, overlap, veteran
+from play.driver import PHONE, TABLET, TALL_PHONE, Game, PlayTest, edges, overlap, veteran
 from play.test_battle import FIREBALL
 from play.test_crystals import SUMMON, open_dialog
 from play.test_victory import SCREENSHOT, share
@@ -16,6 +16,12 @@ PINNED = ("UI/back_top.png", "UI/back_footer.png", "UI/ranking.png", "UI/btn_pla
 WARNING = "txt_emergency"
 LEVEL = 3
 MAX_HP = 868_800
+PAY_OUT, PAY_OUT_HEIGHT, LANE = "UI/numbers/num_text_orange_light.png", 32, 50
+# What a pay-out is not to meet: the header, the buttons over the field and the hit points. The floors' tabs scroll
+# with the field, under whatever floats over it, as they do under the lane.
+READ = ("UI/menu_top.png", "UI/morale_", "UI/btn_", "UI/back_", "UI/new.png", "UI/txt_emergency", "UI/Movie/",
+        "UI/monster_hp_", "UI/monster_kill_chance", "UI/numbers/")
+FLOOR_TABS = ("UI/btn_open.png", "UI/btn_return.png")
 
 
 def still_tower(level=LEVEL, hp=600_005, **stored):
@@ -99,6 +105,19 @@ def read_first(game):
     read = [picture for picture in look["pictures"] if picture["path"].startswith(HP_FRAMES + PINNED)]
     read += [text for text in look["texts"] if text["text"].startswith("HP:")]
     return {(number["path"], thing.get("path", "HP:")) for number in afloat for thing in read if overlap(number, thing)}
+
+
+def pay_out_and_the_rest(game):
+    """The pay-out's pieces that show, and the texts and pictures that are read or tapped beside it."""
+    look = game.do("look")
+    (atlas,) = [picture for picture in look["pictures"] if picture["path"] == PAY_OUT] or [None]
+    if not atlas:
+        return [], []
+    own = range(atlas["order"], atlas["order"] + 3)  # the digits' atlas, their text and the sign after them
+    pieces = [thing for thing in look["pictures"] + look["texts"] if thing["order"] in own]
+    others = [thing for thing in look["texts"] + look["pictures"] if thing not in pieces and
+              ("text" in thing or thing["path"].startswith(READ) and thing["path"] not in FLOOR_TABS)]
+    return pieces, others
 
 
 def biggest_pay_out(frames):
@@ -205,3 +224,28 @@ class FloatingNumbers(PlayTest):
             self.assertIn(len(str(value)), {"short": range(1, 5), "long": [10]}[length])
             heights[length] = pay_out["h"]
         self.assertEqual(heights["long"], heights["short"])
+
+    def test_a_long_pay_out_beside_the_hit_points_in_the_lane_takes_a_line_of_its_own_as_large_as_a_short_one(self):
+        # A casino summon pays ever more digits as the bosses grow. It brings the field to the boss, whose own hit
+        # points then hang in the lane under the header; a share's pay-out comes with the field at its foot, the
+        # header's copy of them in the lane and the arrow up under it.
+        rich = {"units": (200,) * 10, "MY_MORALE_SPEED": 150}
+        casino = {level: veteran(level, **rich, CASINO_SPECIAL_SUMMON_COURT=1) for level in (10, 14, 70)}
+        cases = [(PHONE, casino[14], Game.summon), (PHONE, casino[70], Game.summon),
+                 (TALL_PHONE, casino[10], Game.summon), ("1200x1800", casino[14], Game.summon),
+                 (TABLET, casino[70], Game.summon), (PHONE, veteran(14, **rich), share_the_screen)]
+        for size, save, pay in cases:
+            with self.subTest(size=size, level=save["DATA_SAVE_USER_AddBossLv"], pay=pay.__name__):
+                game = self.start(save, size=size, settings={"tablet": size == TABLET})
+                pay(game)
+                game.wait_until(lambda: game.sees(PAY_OUT), 10, step=0.05)
+                lane_top = edges(game.sees("UI/menu_top.png"))[1]
+                hanging = [edges(frame) for frame in game.pictures("UI/monster_hp_frame")]
+                self.assertTrue(any(bottom < lane_top and top > lane_top - LANE for _, bottom, _, top in hanging))
+                while (afloat := pay_out_and_the_rest(game))[0]:
+                    pieces, others = afloat
+                    self.assertEqual({round(piece["h"]) for piece in pieces}, {PAY_OUT_HEIGHT})
+                    met = {other.get("text", other.get("path")) for piece in pieces for other in others
+                           if overlap(piece, other)}
+                    self.assertEqual(met, set())
+                    game.wait(0.1)

@@ -10,6 +10,14 @@ CRY = "UI/txt_dameged/"
 SIDE_BUTTONS = ("UI/btn_play_record", "UI/btn_screenshot", "UI/btn_sound_", "UI/Movie/btn_ad_movie", "UI/btn_open")
 
 
+def upright_sign(signs, risen):
+    """The casino sign's box between two of its wiggles, from the last that `look` listed, and `risen` steps of the
+    sweep on at the rise of the last step."""
+    side = min(sign["w"] for sign in signs)
+    rise = signs[-1]["y"] - signs[-2]["y"] if len(signs) > 1 else 0
+    return {"x": signs[-1]["x"], "y": signs[-1]["y"] + risen * rise, "w": side, "h": side}
+
+
 class MainScene(PlayTest):
     def test_the_sound_button_silences_the_game_for_good_and_brings_the_music_back(self):
         game = self.start(veteran())
@@ -138,26 +146,31 @@ class MainScene(PlayTest):
                     game.wait(0.5)
                 self.assertGreater(seen, 1, "the sign came back when the hit points had passed")
 
-    def test_the_casino_sign_leaves_once_as_the_field_scrolls_up_to_the_bosss_hit_points(self):
-        # Swept down from the top in tenths of a wheel notch, the sign goes before it meets the hit points under the
-        # header, and does not come back cut beside them. A boss at its last hit point shows the kill-chance banner.
+    def test_the_casino_sign_leaves_once_where_it_would_meet_the_bosss_hit_points_or_the_band(self):
+        # Swept down from the top in tenths of a wheel notch, the sign rises. It stands in the open beside the hit
+        # points under the header until the step at which it would meet them or the header's band, goes there, and
+        # does not come back cut beside them. A boss at its last hit point shows the kill-chance banner.
         saves = {"kill_chance_frame": veteran(units=(200,), **{"MY_BOSS_HP_BY_LEVEL_[2]": 10}),
                  "monster_hp_frame": veteran(level=6, units=(200,) * 5)}
-        for size in (PHONE, TALL_PHONE, TABLET):
+        for size in (PHONE, TALL_PHONE, "1200x1800", TABLET):
             for frame, save in saves.items():
                 with self.subTest(size=size, frame=frame):
-                    game = self.start(save, size=size)
+                    game = self.start(save, size=size, settings={"tablet": size == TABLET})
                     game.tap("back_top.png")
                     game.wait(2)
                     self.assertTrue(game.sees(frame))
                     middle = game.state["width"] / 2, game.state["height"] / 2
-                    shown = []
-                    for _ in range(60):  # well past the header, and to the foot of the shorter field
+                    shown, signs = [], []
+                    for step in range(60):  # well past the header, and to the foot of the shorter field
                         look = game.do("look")["pictures"]
+                        hit_points = [picture for picture in look if frame in picture["path"]]
+                        band_foot = edges(next(picture for picture in look if picture["path"] == "UI/menu_top.png"))[1]
                         if sign := next((picture for picture in look if picture["path"] == SIGN), None):
-                            over = [hit_points for hit_points in look
-                                    if frame in hit_points["path"] and hit_points["order"] > sign["order"]]
-                            self.assertFalse(any(overlap(sign, hit_points) for hit_points in over), len(shown))
+                            signs.append(sign)
+                        if sign or len(signs) >= 2 and shown[-1]:
+                            upright = upright_sign(signs, risen=0 if sign else 1)
+                            meets = edges(upright)[3] > band_foot or any(overlap(upright, hp) for hp in hit_points)
+                            self.assertEqual(meets, not sign, f"step {step}: {upright}, {hit_points}")
                         shown.append(bool(sign))
                         game.do("wheel", *middle, -0.1)
                         game.wait(0.5)

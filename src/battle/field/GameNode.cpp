@@ -8,13 +8,12 @@
 #include "app/Tutorial.h"
 #include "app/widgets/PagedScrollView.h"
 #include "battle/LayerManager.h"
-#include "battle/boss/BossAI.h"
 #include "battle/field/Scenery.h"
 #include "battle/field/WarningStrips.h"
 #include "engine/action/Actions.h"
 #include "engine/render/PictureCache.h"
 #include "engine/scene/Director.h"
-#include "engine/ui/Menu.h"
+#include "engine/scene/Sprite.h"
 
 namespace quorvane {
 
@@ -27,7 +26,6 @@ constexpr int kPlinthZ = 1, kWarningZ = 500;
 constexpr float kBannerHeight = 55, kHeaderHeight = 140;
 constexpr float kKillScreenDelay = 1;
 constexpr float kCasinoCurtainSeconds = 4.2f;
-constexpr float kCasinoSignClearance = 4;
 
 }  // namespace
 
@@ -47,44 +45,6 @@ void GameNode::init() {
     createScrollView();
     addPlinth();
     layerManager->addScrollViewForPos(scrollView);
-}
-
-void GameNode::addCasinoButton() {
-    casinoButton = MenuItemImage::create("UI/btn_cosino.png", "UI/btn_cosino.png", [this] { consinoBtnCallback(); });
-    // From the middle, since the citadel's picture is wider than a phone's screen.
-    Node& citadel = scenery_->citadelOverlay();
-    casinoButton->setPosition({citadel.width() / 2 - 240, 180});
-    const auto tilt = [](float angle) { return rotateTo(0.05f, angle); };
-    casinoButton->run(repeatForever(sequence(delay(2), tilt(-10), tilt(0), tilt(10), tilt(0))));
-    citadel.add(Menu::create({casinoButton}));
-}
-
-void GameNode::keepCasinoButtonRightOf(float x) {
-    // The battle node is as wide as the screen and stands at its left edge, so the citadel's box is in screen points.
-    const float citadelLeft = scenery_->citadelOverlay().getBoundingBox().left();
-    const float least = x + kCasinoSignClearance + casinoButton->width() / 2 - citadelLeft;
-    casinoButton->setPositionX(std::max(casinoButton->getPositionX(), least));
-}
-
-Rect GameNode::casinoSignBox() const {
-    // Untilted, so that the sign does not blink as it rocks.
-    const Vec2 centre = scenery_->citadelOverlay().convertToWorldSpace(casinoButton->getPosition());
-    return {centre - Vec2(casinoButton->width() / 2, casinoButton->height() / 2), casinoButton->getContentSize()};
-}
-
-bool GameNode::isCasinoButtonUnder(const Rect& screenBox) const {
-    return !casinoSignBox().intersection(screenBox).empty();
-}
-
-bool GameNode::isCasinoButtonUnderHpFrame(const Rect& pinnedFrame) const {
-    const Rect sign = casinoSignBox();
-    // Everything above the pinned frame's foot, whether the frame shows yet or not: scrolled on, the sign only rises.
-    // As broad as the boss's own frame can stroll, for that one holds the same place until the copy takes over.
-    const float reach = BossAI::kStrollRange;
-    const Rect upFromPinned(pinnedFrame.origin - Vec2(reach, 0),
-                            {pinnedFrame.size.width + 2 * reach, Game::SCREEN_SIZE.height});
-    return !sign.intersection(layerManager->boss->hpFrameArea()).empty() ||
-           (!pinnedFrame.empty() && !sign.intersection(upFromPinned).empty());
 }
 
 void GameNode::addWarningEffect() {

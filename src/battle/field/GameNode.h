@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/ui/ScrollView.h"
@@ -54,10 +55,10 @@ public:
     void consinoBtnCallback();
     /// The field scrolls under the buttons down the left edge, which end at `x`; the casino's sign stays clear of them.
     void keepCasinoButtonRightOf(float x);
-    /// The sign is a button and the boss's hit points are read, so it steps aside while it meets the boss's own
-    /// frame, and from the moment it reaches up to the foot of `pinnedFrame`, the copy that waits under the header:
-    /// from there on it would only pass under the header's parts, and show cut beside them.
-    bool isCasinoButtonUnderHpFrame(const engine::Rect& pinnedFrame) const;
+    /// The sign is a button and the boss's hit points are read, so it steps aside from the moment it meets the boss's
+    /// own frame, `pinnedFrame`, the copy that waits under the header, or the header's `band`, under which it would
+    /// only show cut; and it keeps aside while the field goes on the same way. Beside them, in the open, it stays.
+    bool isCasinoButtonUnderHpFrame(const engine::Rect& pinnedFrame, const engine::Rect& band);
     /// Whether the sign, upright, meets what hangs over the field there.
     bool isCasinoButtonUnder(const engine::Rect& screenBox) const;
 
@@ -96,6 +97,9 @@ private:
     /// Which menus were open in the last frame, to tell when another has opened.
     std::vector<bool> menusOpen_;
     float menuCeiling_ = std::numeric_limits<float>::max();
+    /// Where the sign's foot stood in the last frame, and when it gave way to the hit points or the band.
+    float signFoot_ = 0;
+    std::optional<float> signGaveWayAt_;
     bool moveLocked = false;
     AutoScroll autoScrollMode = AutoScroll::none;
     int autoScrollStep = 0;

@@ -121,18 +121,20 @@ void Header::showFigures(bool shown) {
     showUnderPowered(underPowered_);
 }
 
-void Header::celebrate(std::int64_t coins, float leftmost) {
+void Header::celebrate(std::int64_t coins, Vec2 corner) {
     screenGlow->run(sequence(fadeIn(0.2f), fadeOut(0.2f)));
 
     // Not on the balance: over it the header could not be read while the amount shows.
     const auto amount = scene_.add(NumberRow::create(kPayOutStyle), mainZ::kFloatingNumbers);
     amount->setTrailingSign(kCoinSign);
     amount->setValue(coins);
-    // Its right end stays under the badge; a long one takes the room to its left that the lane has to spare.
+    // Its right end stays under the badge, and a long one keeps the size of a short one in the room to its left.
     const float right = Game::SCREEN_SIZE.width - kPayOutMargin;
-    const float width = std::clamp(amount->fullWidth(), kPayOutWidth, std::max(kPayOutWidth, right - leftmost));
+    const bool fits = amount->fullWidth() <= kPayOutWidth;
+    const float width = fits ? kPayOutWidth : std::min(amount->fullWidth(), right - corner.x);
+    const float top = fits ? bounds().bottom() : corner.y;
     amount->setMaxWidth(width);
-    amount->setPosition({right - width / 2, bounds().bottom() - kPayOutGap - kPayOutStyle.cell.height / 2});
+    amount->setPosition({right - width / 2, top - kPayOutGap - kPayOutStyle.cell.height / 2});
     amount->setOpacity(0);
     amount->run(sequence(fadeIn(0.2f), easeInOut(moveBy(1, {0, -kPayOutSink}), 1.2f), fadeOut(0.5f), removeSelf()));
     std::erase_if(payOuts_, [](const Handle<NumberRow>& row) { return !row->getParent(); });

@@ -28,8 +28,9 @@ public:
     void showFigures(bool shown);
 
     /// The band glows and the amount, in whole G as the balance shows them, drops from under it. One too long for its
-    /// slot under the morale badge reaches left, as far as `leftmost`, before it is set smaller.
-    void celebrate(std::int64_t coins, float leftmost);
+    /// slot under the morale badge drops from `corner` instead, the top left of the room it may take, and is set
+    /// smaller only where even that is too narrow.
+    void celebrate(std::int64_t coins, engine::Vec2 corner);
     /// Where the amounts drop, across the screen under the band.
     engine::Rect payOutLane() const;
     /// Where the amounts afloat are, in screen points; empty when there are none.

@@ -77,8 +77,8 @@ public:
     /// Raises morale by a point and arms itself again.
     void moraleAddSpeedCallback();
     void bossHpProress();
-    /// How far left a long pay-out may reach in the lane under the header.
-    float payOutReach() const;
+    /// The top left corner of the room that a pay-out too long for its slot beside the boss's hit points may take.
+    engine::Vec2 payOutCorner() const;
     /// Where the header and the boss's hit points that hang under it end, on the screen.
     float pinnedFoot() const;
     /// Whichever hit-point frame hangs lowest on the screen, in screen points; empty when none shows.

@@ -34,8 +34,6 @@ namespace {
 constexpr float kShakeReach = 30;
 /// How far the field must be from either end for the button that leads there to appear.
 constexpr float kFarFromBottom = 500, kFarFromTop = 300;
-/// Between a pay-out and the buttons down the left.
-constexpr float kPayOutClearance = 8;
 
 void countDown(float& cooldown, std::string_view key, float dt) {
     if (cooldown > 0) DataManager::getInstance().saveData(key, cooldown -= dt);
@@ -166,7 +164,7 @@ void TitleScene::refreshScrollButtons() {
 
 void TitleScene::bossHpProress() {
     const BossAI::Change change = boss().takeBarAndCoinChanges();
-    if (change.coins > 0) header->celebrate(change.coins, payOutReach());
+    if (change.coins > 0) header->celebrate(change.coins, payOutCorner());
 
     // The boss's own frame is in view from here on, and shows these itself.
     const float bossInView =
@@ -206,13 +204,6 @@ float TitleScene::pinnedFoot() const {
     return foot;
 }
 
-float TitleScene::payOutReach() const {
-    // The lane under the band is the pay-out's while no hit points hang in it, as far as the buttons down the left.
-    const Rect lane = header->payOutLane();
-    const bool pinned = hpDisplay->isShown(), bossOwn = !lane.intersection(boss().hpFrameArea()).empty();
-    return pinned || bossOwn ? Game::SCREEN_SIZE.width : buttons->columnRight() + kPayOutClearance;
-}
-
 void TitleScene::answerBossRequests() {
     if (std::exchange(boss().scrollToBossPending, false)) gameNode->moveToTop();
     if (std::exchange(boss().killHitPending, false)) gameNode->killScreenDue = Game::getInstance().inputLocked = true;
@@ -227,9 +218,13 @@ void TitleScene::tutorialProcess() {
     const Game& game = Game::getInstance();
     tutorialStatusCopy = game.tutorialStatus;
     buttons->buttonMenu->setVisible(isTutorialFinished());
-    gameNode->casinoButton->setVisible(isTutorialFinished() && game.casinoCooldown <= 0 &&
-                                       !gameNode->isCasinoButtonUnderHpFrame(hpDisplay->frameArea()) &&
-                                       !gameNode->isCasinoButtonUnder(buttons->warningArea()));
+    // Asked every frame, so that the sign knows which way the field has gone since it gave way.
+    const bool underHitPoints = gameNode->isCasinoButtonUnderHpFrame(hpDisplay->frameArea(), header->bounds());
+    // A pay-out is read first, and lasts no longer than a moment.
+    const bool underOthers =
+        gameNode->isCasinoButtonUnder(buttons->warningArea()) || gameNode->isCasinoButtonUnder(header->payOutArea());
+    gameNode->casinoButton->setVisible(isTutorialFinished() && game.casinoCooldown <= 0 && !underHitPoints &&
+                                       !underOthers);
     tutorialDriver_->update(tutorialStatusCopy);
 }
 
