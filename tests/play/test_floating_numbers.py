@@ -214,6 +214,23 @@ class FloatingNumbers(PlayTest):
                     self.assertEqual(read_first(game), set(), f"at moment {moment}")
                 self.assertEqual(len(game.pictures(HP_FRAMES[0])), 1, "only the hit points under the header show")
 
+    def test_a_late_bosss_heals_stay_on_the_screen(self):
+        # At level 70, once the casino's summon has taken its share, the boss heals by 1,278,530,873,075 at a time:
+        # 360 points of digits, which start right of its frame's middle.
+        save = veteran(70, units=(200,) * 10, MY_MORALE_SPEED=150, CASINO_SPECIAL_SUMMON_COURT=1)
+        for size in (PHONE, TALL_PHONE):
+            with self.subTest(size):
+                game = self.start(save, size=size)
+                game.summon()
+                widths = set()
+                for moment in range(80):
+                    game.wait(0.1)
+                    for number in game.pictures("UI/numbers/num_text_yellow.png"):
+                        widths.add(number["w"])
+                        left, _, right, _ = edges(number)
+                        self.assertTrue(0 <= left and right <= game.state["width"], f"{edges(number)} at {moment}")
+                self.assertTrue(widths and max(widths) >= 360, f"the long heal showed: {widths}")
+
     def test_a_pay_out_of_ten_digits_is_set_as_large_as_a_short_one(self):
         heights = {}
         for length, save in (("short", still_tower()), ("long", under_fire(8, CASINO_SPECIAL_SUMMON_COURT=1))):

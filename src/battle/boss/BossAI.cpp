@@ -93,6 +93,7 @@ Handle<Sprite> BossAI::createShield() {
 
 void BossAI::update(float /*dt*/) {
     placeHpFrame();
+    hpFrame->keepNumbersOnScreen();
 }
 
 /// At the top of the picture, or as near to it as the header leaves in view.

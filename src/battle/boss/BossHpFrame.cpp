@@ -1,5 +1,6 @@
 #include "battle/boss/BossHpFrame.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "app/Game.h"
@@ -20,6 +21,8 @@ namespace {
 constexpr const char* kFrame = "UI/monster_hp_frame.png";
 constexpr const char* kKillChanceFrame = "UI/monster_kill_chance_frame.png";
 constexpr int kNumberZ = 1;
+/// Between a floating number and the screen's edge.
+constexpr float kScreenMargin = 8;
 
 }  // namespace
 
@@ -76,13 +79,32 @@ void BossHpFrame::floatSummonDamage(std::int64_t amount, float bossHeight) {
     number->run(sequence(gently(moveBy(1.5f, {0, 200})), callWithNode(removeLabelCallBack)));
 }
 
+void BossHpFrame::keepNumbersOnScreen() {
+    for (const auto& child : getChildren())
+        if (child->getZOrder() == kNumberZ) keepOnScreen(*child);
+}
+
 void BossHpFrame::hideNumbersMeeting(const std::vector<Rect>& screenBoxes) {
     for (const auto& child : getChildren())
         if (child->getZOrder() == kNumberZ) hideWhileMeeting(*child, screenBoxes);
 }
 
 void BossHpFrame::floatRegeneration(std::int64_t amount) {
-    add(healing(amount), {getPositionX(), 60}, kNumberZ)->run(driftAndFade(40));
+    const auto number = add(healing(amount), {getPositionX(), 60}, kNumberZ);
+    keepOnScreen(*number);
+    number->run(driftAndFade(40));
+}
+
+void BossHpFrame::keepOnScreen(Node& number) const {
+    // A heal starts right of the frame's middle, where a late boss's thirteen digits and more would run off the
+    // screen, and the frame goes with the boss: such a one steps left until it ends inside it.
+    const Rect box = number.toWorld().apply(Rect({}, number.getContentSize()));
+    const float left =
+        std::max(kScreenMargin, std::min(box.left(), Game::SCREEN_SIZE.width - kScreenMargin - box.size.width));
+    if (left == box.left()) return;
+    const float y = box.center().y;
+    number.setPositionX(number.getPositionX() + convertToNodeSpace({left, y}).x -
+                        convertToNodeSpace({box.left(), y}).x);
 }
 
 }  // namespace quorvane

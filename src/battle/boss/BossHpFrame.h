@@ -24,10 +24,13 @@ public:
     void floatSummonDamage(std::int64_t amount, float bossHeight);
     void floatRegeneration(std::int64_t amount);
     /// Those afloat that would meet any of `screenBoxes` hide until they have drifted clear of them.
+    /// Every frame: the numbers afloat stay whole on the screen, wherever the boss takes the frame.
+    void keepNumbersOnScreen();
     void hideNumbersMeeting(const std::vector<engine::Rect>& screenBoxes);
 
 private:
     engine::Handle<engine::Label> addLabel(std::string_view text, engine::Vec2 anchor);
+    void keepOnScreen(engine::Node& number) const;
     void centerLabels();
 
     std::int64_t maxHp_;
