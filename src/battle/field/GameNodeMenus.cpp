@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <optional>
-#include <ranges>
 #include <utility>
 #include <vector>
 
@@ -31,8 +30,9 @@ void GameNode::bringOpenedMenuIntoView() {
 
 /// The offset nearest to `offsetY` at which the open menus stand whole, the lowest having the last word.
 float GameNode::offsetShowingOpenMenus(float offsetY) const {
-    for (const std::optional<Rect>& box : layerManager->openMenuBoxes() | std::views::reverse)
-        if (box) offsetY = offsetShowing(*box, offsetY);
+    const std::vector<std::optional<Rect>> boxes = layerManager->openMenuBoxes();
+    for (auto box = boxes.rbegin(); box != boxes.rend(); ++box)
+        if (*box) offsetY = offsetShowing(**box, offsetY);
     return offsetY;
 }
 
