@@ -270,6 +270,8 @@ private:
     void saveNowAndThen(float dt);
     void answerSummonRequest();
     void refreshBadges();
+    /// What the camera's sticker says, though the sticker steps aside with its button for an open menu.
+    bool isShareBonusDue() const;
     void refreshRankingButton();
     void refreshColumn();
     void refreshVideoButton();

@@ -251,9 +251,12 @@ void TitleScene::answerSummonRequest() {
 }
 
 void TitleScene::refreshBadges() {
+    buttons->showBadges(AchManager::getInstance().isAnyNewAch(), isShareBonusDue());
+}
+
+bool TitleScene::isShareBonusDue() const {
     const Game& game = Game::getInstance();
-    buttons->showBadges(AchManager::getInstance().isAnyNewAch(),
-                        game.isTutorialFinished() && wallclock::now() - game.lastShareTime >= kShareBonusSeconds);
+    return game.isTutorialFinished() && wallclock::now() - game.lastShareTime >= kShareBonusSeconds;
 }
 
 }  // namespace quorvane

@@ -64,7 +64,7 @@ std::string TitleScene::shareMessage() const {
 void TitleScene::onSocialShareSuccess() {
     Game& game = Game::getInstance();
     if (game.shareRewardPending) game.addCoin(bossRules::shareReward(game.battlePower, game.morale));
-    if (screenshotSharePending && buttons->shareBadge->isVisible()) payScreenshotBonus();
+    if (screenshotSharePending && isShareBonusDue()) payScreenshotBonus();
     endShare();
 }
 
