@@ -55,10 +55,11 @@ public:
     void consinoBtnCallback();
     /// The field scrolls under the buttons down the left edge, which end at `x`; the casino's sign stays clear of them.
     void keepCasinoButtonRightOf(float x);
-    /// The sign is a button and the boss's hit points are read, so it steps aside from the moment it meets the boss's
-    /// own frame, `pinnedFrame`, the copy that waits under the header, or the header's `band`, under which it would
-    /// only show cut; and it keeps aside while the field goes on the same way. Beside them, in the open, it stays.
-    bool isCasinoButtonUnderHpFrame(const engine::Rect& pinnedFrame, const engine::Rect& band);
+    /// Asked once a frame, as it follows the field. The sign is a button and the boss's hit points are read, so it
+    /// steps aside from the moment it meets the boss's own frame, `pinnedFrame`, the copy that waits under the header,
+    /// or the header's `band`, under which it would only show cut; and it keeps aside while the field goes on the same
+    /// way. Beside them, in the open, it stays.
+    bool casinoSignGivesWayToHitPoints(const engine::Rect& pinnedFrame, const engine::Rect& band);
     /// Whether the sign, upright, meets what hangs over the field there.
     bool isCasinoButtonUnder(const engine::Rect& screenBox) const;
 

@@ -46,7 +46,7 @@ bool GameNode::isCasinoButtonUnder(const Rect& screenBox) const {
     return !casinoSignBox().intersection(screenBox).empty();
 }
 
-bool GameNode::isCasinoButtonUnderHpFrame(const Rect& pinnedFrame, const Rect& band) {
+bool GameNode::casinoSignGivesWayToHitPoints(const Rect& pinnedFrame, const Rect& band) {
     const Rect sign = casinoSignBox();
     const bool sinking = sign.bottom() < std::exchange(signFoot_, sign.bottom());
     // Once it has given way it stays aside until the field brings it back below where it met them: the boss's own

@@ -265,6 +265,8 @@ private:
     void refreshHeader();
     void shakeField(float dt);
     void refreshScrollButtons();
+    /// The fireball warning's lines step aside for an open menu or a damaged floor's plate under them.
+    void refreshWarning();
     void answerBossRequests();
     void countCooldowns(float dt);
     void saveNowAndThen(float dt);

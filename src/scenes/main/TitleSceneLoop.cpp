@@ -49,6 +49,7 @@ void TitleScene::update(float dt) {
     refreshHeader();
     shakeField(dt);
     refreshScrollButtons();
+    refreshWarning();
     bossHpProress();
     answerBossRequests();
     countCooldowns(dt);
@@ -109,6 +110,11 @@ void TitleScene::setWarningEnable(bool on) {
     if (on != buttons->isWarningShown()) buttons->showWarning(on && isFieldInView());
 }
 
+void TitleScene::refreshWarning() {
+    const Rect warning = buttons->warningArea();
+    buttons->warningGivesWay(gameNode->isMenuOpenUnder(warning) || gameNode->isDamagePlateUnder(warning));
+}
+
 void TitleScene::refreshHeader() {
     const Game& game = Game::getInstance();
     header->showCoins(game.coins);
@@ -155,8 +161,6 @@ void TitleScene::refreshScrollButtons() {
     const bool inTheWay = gameNode->isDamagePlateUnder(arrow) || gameNode->isMenuOpenUnder(arrow);
     buttons->toBottomButton->setVisible(isFieldInView() && gameNode->GetOffsetY() < -kFarFromBottom &&
                                         !specialUnitOut && !inTheWay);
-    const Rect warning = buttons->warningArea();
-    buttons->warningGivesWay(gameNode->isMenuOpenUnder(warning) || gameNode->isDamagePlateUnder(warning));
     const bool menuUnderTop = gameNode->isMenuOpenUnder(buttons->toTopButton->getBoundingBox());
     buttons->toTopButton->setVisible(isFieldInView() && isScrolledAwayFromTop() && !buttons->isWarningShown() &&
                                      !menuUnderTop);
@@ -219,7 +223,7 @@ void TitleScene::tutorialProcess() {
     tutorialStatusCopy = game.tutorialStatus;
     buttons->buttonMenu->setVisible(isTutorialFinished());
     // Asked every frame, so that the sign knows which way the field has gone since it gave way.
-    const bool underHitPoints = gameNode->isCasinoButtonUnderHpFrame(hpDisplay->frameArea(), header->bounds());
+    const bool underHitPoints = gameNode->casinoSignGivesWayToHitPoints(hpDisplay->frameArea(), header->bounds());
     // A pay-out is read first, and lasts no longer than a moment.
     const bool underOthers =
         gameNode->isCasinoButtonUnder(buttons->warningArea()) || gameNode->isCasinoButtonUnder(header->payOutArea());
