@@ -54,6 +54,11 @@ def scenes_until(game, *scenes, seconds=20):
     return seen
 
 
+def showing(game, pictures):
+    """Those of the pictures that show, the still behind the victory screen included."""
+    return [part["path"] for part in game.pictures() if part["path"].endswith(tuple(pictures))]
+
+
 def summary(game):
     """The victory screen's rows, caption to value."""
     return {left["text"]: right["text"] for left in game.texts() for right in game.texts()
@@ -112,6 +117,29 @@ class Victory(PlayTest):
                 game.tap(CLOSE)
                 game.wait(1)
                 self.assertTrue(game.sees(VIDEO_OFFER))
+
+    def test_a_summon_holds_every_button_of_the_main_scene_until_the_victory_screen_is_closed(self):
+        # The buttons that show while the boss falls, and what a tap on each would bring up.
+        buttons = {"UI/ranking.png": "desktop/panel.png", "UI/Movie/btn_ad_movie_area.png": "UI/Review/dialog.png",
+                   RECORD: "UI/menu_base.png", SCREENSHOT: "desktop/panel.png",
+                   "UI/btn_sound_on.png": "UI/btn_sound_off.png"}
+        for size in (TALL_PHONE, PHONE):
+            with self.subTest(size):
+                game = self.start(about_to_win(), size=size)
+                game.wait_until(lambda: game.sees("kill_chance"))
+                game.summon()
+                self.assertTrue(game.state["inputLocked"])
+                for button, opens in buttons.items():
+                    game.tap(button)
+                    game.wait(0.1)
+                    self.assertIsNone(game.sees(opens), button)
+                game.wait_until(lambda: game.scene == "KillBossScene")
+                game.wait(0.6)
+                self.assertEqual(showing(game, buttons.values()), [], "on the victory screen or in its still")
+                game.tap(CLOSE)
+                game.wait(1)
+                self.assertEqual(showing(game, buttons.values()), [])
+                self.assertTrue(game.hears("sounds/music/"))
 
     def test_sharing_a_victory_leaves_the_screen_and_pays(self):
         game = win(self.start(about_to_win()))

@@ -64,6 +64,10 @@ void VideoButton::hide() {
     icon_->setPicture(kFirstFrame);
 }
 
+void VideoButton::setEnabled(bool enabled) {
+    button_->setEnabled(enabled);
+}
+
 void VideoButton::holdOutOfPicture(bool out) {
     if (out) shownBeforePicture_ = button_->isVisible();
     button_->setVisible(!out && shownBeforePicture_);

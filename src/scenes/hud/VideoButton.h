@@ -18,6 +18,8 @@ public:
     /// Makes its entrance, unless it is there already.
     void show();
     void hide();
+    /// A disabled button lets taps through, as the field's controls under it do while the input is held.
+    void setEnabled(bool enabled);
     /// Out of sight for a picture of the screen that is being taken, and back as it was.
     void holdOutOfPicture(bool out);
     /// What it covers of the screen, caption included.

@@ -261,6 +261,8 @@ private:
     void addFurniture();
     BossAI& boss() const;
 
+    /// While the input is held, by a summon or a boss about to fall among others, every button of the scene lets taps
+    /// through and the field takes none: nothing may open that the victory screen would find in its way.
     void followInputLock();
     void refreshHeader();
     void shakeField(float dt);

@@ -13,6 +13,7 @@
 #include "battle/special/SpecialUnitManager.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Clock.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Menu.h"
 #include "scenes/dialogs/crystal/CrystalDialog.h"
 #include "scenes/dialogs/record/RecordDialog.h"
@@ -20,6 +21,7 @@
 #include "scenes/hud/Header.h"
 #include "scenes/hud/LoadingScreen.h"
 #include "scenes/hud/SideButtons.h"
+#include "scenes/hud/VideoButton.h"
 #include "scenes/main/SummonStage.h"
 #include "scenes/main/TitleScene.h"
 #include "scenes/tutorial/TutorialDialog.h"
@@ -100,8 +102,12 @@ void TitleScene::followInputLock() {
     Game& game = Game::getInstance();
     // The summon is over before the boss has fallen. What opened in between would be left behind the kill screen.
     if (gameNode->killScreenDue) game.inputLocked = true;
-    buttons->buttonMenu->setEnabled(!game.inputLocked);
-    gameNode->setTouchEnable(!game.inputLocked);
+    const bool free = !game.inputLocked;
+    buttons->buttonMenu->setEnabled(free);
+    rankingButton->setEnabled(free);
+    videoButton->setEnabled(free);
+    fwkAdsButton->setEnabled(free);
+    gameNode->setTouchEnable(free);
     gameNode->setWarningEnable(game.bossAttackWarning);
     setWarningEnable(game.bossAttackWarning);
 }
