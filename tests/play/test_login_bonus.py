@@ -1,7 +1,11 @@
 """The login bonus: one slot for each calendar day, in cycles of ten."""
 import calendar
 
-from play.driver import DAY, HOUR, NOON, PlayTest, veteran
+from play.driver import CLOSE, DAY, HOUR, NOON, PlayTest, veteran
+from play.test_ads import RECEIVE as COIN_RECEIVE, sit_through_card, start_coin_video
+from play.test_casino import FIELD, PLAY, enter, leave
+from play.test_crystals import RECEIVE, open_dialog, plays_video
+from play.test_victory import about_to_win, win
 
 LOCKED, CLAIMABLE, CLAIMED = 0, 1, 2
 TITLE = "loguinbonusTitle"
@@ -20,8 +24,49 @@ def day_buttons(game):
 
 
 def close(game):
-    game.tap("UI/btn_close.png")
+    game.tap(CLOSE)
     game.wait(0.5)
+
+
+def tap_and_wait(picture, seconds=0.6):
+    def step(game):
+        game.tap(picture)
+        game.wait(seconds)
+    return step
+
+
+def away_over_midnight(game):
+    """Half a day away from noon, in two absences: the second return brings an ad break."""
+    game.away(1)
+    game.wait(1)
+    game.away(13 * HOUR)
+
+
+def then_over_midnight(open_them):
+    def step(game):
+        open_them(game)
+        away_over_midnight(game)
+        game.sit_through_ad_break()
+        game.wait(1)
+    return step
+
+
+def watch_coin_video(game):
+    start_coin_video(game)
+    sit_through_card(game)
+
+
+# What is open when the new day comes, and the steps that close it, one dialog at a time.
+OPEN_DIALOGS = {
+    "the record": (veteran(), then_over_midnight(tap_and_wait("UI/btn_play_record.png")), [close]),
+    "the coin video's offer": (veteran(), then_over_midnight(tap_and_wait("UI/Movie/btn_ad_movie_area.png")), [close]),
+    "the coin video's reward": (veteran(), then_over_midnight(watch_coin_video), [tap_and_wait(COIN_RECEIVE)]),
+    "the crystal dialog and its video's reward": (
+        veteran(), then_over_midnight(lambda game: plays_video(open_dialog(game))), [tap_and_wait(RECEIVE), close]),
+    "the casino and its bet": (veteran(), then_over_midnight(lambda game: tap_and_wait(PLAY)(enter(game))),
+                               [close, lambda game: leave(game, FIELD)]),
+    "the victory screen and the review prompt": (about_to_win(2), then_over_midnight(win), [close, close]),
+}
 
 
 class LoginBonus(PlayTest):
@@ -82,3 +127,27 @@ class LoginBonus(PlayTest):
         game.wait_until(lambda: game.scene == "TitleScene")
         close(game)
         self.assertTrue(game.reach_main_scene().sees(TITLE))
+
+    def test_a_new_day_that_comes_under_open_dialogs_waits_for_the_last_to_close(self):
+        for name, (save, open_them, closers) in OPEN_DIALOGS.items():
+            with self.subTest(name):
+                game = self.start(save)
+                open_them(game)
+                for step in closers:
+                    self.assertIsNone(game.sees(TITLE))
+                    step(game)
+                game.wait_until(lambda: game.sees(TITLE), 2)
+                game.wait(0.5)
+                self.assertEqual(len(game.pictures(CLOSE)), 1)
+
+                crystals = game.state["crystals"]
+                for button in day_buttons(game) * 2:
+                    game.tap(button)
+                close(game)
+                game.wait(1)
+                self.assertIsNone(game.sees(TITLE))
+                self.assertEqual(game.state["crystals"], crystals + 1)
+                game.restart().reach_main_scene()
+                self.assertIsNone(game.sees(TITLE))
+                self.assertEqual(game.state["dailyRewardState"], slots(CLAIMED, CLAIMED))
+                self.assertEqual(game.state["crystals"], crystals + 1)

@@ -145,7 +145,10 @@ public:
     /// Null while it is closed.
     std::unique_ptr<LoginBonusDialog> dailyRewardDialog;
 
+    /// Opens the bonus of a new day, or has it wait until nothing else is open.
     void checkDailyReward() override;
+    /// The bonus that waits comes up, once, as soon as nothing else is open.
+    void showDueDailyReward();
     void showDailyReward();
     /// Claims a day, counted from 0.
     void btnDailyReward(int day);
@@ -299,6 +302,9 @@ private:
     bool isFieldCovered() const;
     /// A dialog or the casino is open over the field, or the shop once the tutorial is over.
     bool isDialogOpen() const;
+    /// A dialog or a pushed scene is open, an ad plays, or a summon or a boss about to fall holds the input. The
+    /// loading screen does not count: what opens under it is there, and untouched, when it lifts.
+    bool isBusy() const;
     bool isFieldInView() const;
     bool isScrolledAwayFromTop() const;
     /// The ranking and video buttons make way for the casino, for an open menu whose controls they would cover, and
@@ -317,6 +323,8 @@ private:
     std::unique_ptr<VideoOfferDialog> videoDialog_;
     std::unique_ptr<CommonDialog> rewardDialog_;
     bool capturing_ = false;
+    /// A new day's bonus waits for the dialogs and scenes that were open when it came.
+    bool dailyRewardDue_ = false;
     engine::Handle<engine::Sprite> hiddenBossFlash;
 };
 

@@ -1,3 +1,4 @@
+#include "ads/AdsManager.h"
 #include "app/AudioManager.h"
 #include "app/Game.h"
 #include "app/SoundNames.h"
@@ -90,6 +91,12 @@ bool TitleScene::isFieldCovered() const {
 bool TitleScene::isDialogOpen() const {
     return casinoShowing || endingShowing || reviewShowing || dailyRewardShowing || recordShowing || popUpShowing ||
            crystalDialogShowing || killBossShowing || videoDialogShowing || videoRewardShowing || adsRestDialog;
+}
+
+bool TitleScene::isBusy() const {
+    const Game& game = Game::getInstance();
+    return isDialogOpen() || adBreakShowing || AdsManager::getInstance().isInterrupting() || gameNode->killScreenDue ||
+           (game.inputLocked && !loading);
 }
 
 }  // namespace quorvane

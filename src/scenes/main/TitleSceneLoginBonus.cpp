@@ -23,10 +23,20 @@ void TitleScene::checkDailyReward() {
         game.SaveDailyReward();
         game.SaveDailyDate();
         store.saveData(keys::kDailyDialogDue, true);
-        showDailyReward();
-    } else if (!dailyRewardDialog && store.loadData(keys::kDailyDialogDue, false)) {
-        showDailyReward();
+        dailyRewardDue_ = true;
+    } else if (store.loadData(keys::kDailyDialogDue, false)) {
+        dailyRewardDue_ = true;
     }
+    showDueDailyReward();
+}
+
+void TitleScene::showDueDailyReward() {
+    if (!dailyRewardDue_) return;
+    // A bonus that is open shows the days as they were, and is built again with the new one.
+    const bool bonusOpen = dailyRewardDialog && !dailyRewardDialog->isClosing();
+    if (!bonusOpen && (dailyRewardDialog || isBusy())) return;
+    dailyRewardDue_ = false;
+    showDailyReward();
 }
 
 void TitleScene::showDailyReward() {
@@ -51,7 +61,8 @@ void TitleScene::btnHideDailyRewardCallBack() {
     dailyRewardDialog->close([this] {
         dailyRewardDialog.reset();
         dailyRewardShowing = false;
-        DataManager::getInstance().saveData(keys::kDailyDialogDue, false);
+        // A new day that came while it closed is still to be shown.
+        DataManager::getInstance().saveData(keys::kDailyDialogDue, dailyRewardDue_);
     });
 }
 

@@ -72,6 +72,7 @@ void TitleScene::update(float dt) {
     hideCoveredWebAd();
     if (crystalDialogShowing) crystalDialog->updateVideoTime();
     processFwkAds();
+    showDueDailyReward();
     showLaunchAd();
     hideCriesUnderPinned();
 }
