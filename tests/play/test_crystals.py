@@ -55,6 +55,8 @@ class CrystalVideo(PlayTest):
         for _ in range(3):
             game.tap(receive)
         self.assertEqual(game.state["crystals"], 9)
+        game.wait(0.4)
+        self.assertIn("9", [text["text"] for text in game.texts()], "the dialog's own count")
 
         game.wait(238, 5)
         game.wait_until(lambda: game.state["clock"] == watched + 240, 3)
