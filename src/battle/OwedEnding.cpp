@@ -12,8 +12,7 @@ namespace quorvane::owedEnding {
 
 namespace {
 
-// What the mark holds. Any other value is the mark of an earlier edition, or damage: owed, with the victory screen to
-// come.
+// What the mark holds. Any other value is damage, and is taken as owed with the victory screen still to come.
 constexpr int kNothingOwed = 0;
 constexpr int kEarned = 1;
 constexpr int kUnderWay = 2;
