@@ -12,9 +12,14 @@ namespace quorvane::owedEnding {
 
 namespace {
 
+// What the mark holds. Any other value is damage, and is taken as owed with the victory screen still to come.
+constexpr int kNothingOwed = 0;
+constexpr int kEarned = 1;
+constexpr int kUnderWay = 2;
+
 bool askedAtStart = false;
 
-/// The last boss has fallen and its ending has never come up.
+/// The last boss has fallen and its ending has never been seen.
 bool isTrueEndingDue() {
     const BattleRec* lastBoss = BattleRecManager::getInstance().getRecByID(kBossTypeCount - 1);
     return lastBoss->cleared && !Game::getInstance().trueEndingSeen;
@@ -28,22 +33,28 @@ Ending earnedBy(int bossLevel) {
 }
 
 void markIfEarned(int bossLevel) {
-    if (earnedBy(bossLevel) != Ending::none) DataManager::getInstance().saveData(keys::kEndingOwed, true);
+    if (earnedBy(bossLevel) != Ending::none) DataManager::getInstance().saveData(keys::kEndingOwed, kEarned);
 }
 
-Ending takeAtStart() {
-    if (std::exchange(askedAtStart, true)) return Ending::none;
+void begin() {
+    DataManager::getInstance().saveData(keys::kEndingOwed, kUnderWay);
+}
+
+Owed takeAtStart() {
+    if (std::exchange(askedAtStart, true)) return {};
     DataManager& data = DataManager::getInstance();
-    if (!data.loadData(keys::kEndingOwed, false)) return Ending::none;
+    const int mark = data.loadData(keys::kEndingOwed, kNothingOwed);
+    if (mark == kNothingOwed) return {};
     const Ending owed = earnedBy(Game::getInstance().bossLevel);
-    if (owed == Ending::none) data.saveData(keys::kEndingOwed, false);
-    return owed;
+    if (owed == Ending::none) data.saveData(keys::kEndingOwed, kNothingOwed);
+    return {owed, mark == kUnderWay};
 }
 
 void settle(bool trueEnding) {
-    DataManager& data = DataManager::getInstance();
-    data.saveData(keys::kEndingOwed, false);
-    if (trueEnding) data.saveData(keys::kTrueEnding, true);
+    DataManager::getInstance().saveData(keys::kEndingOwed, kNothingOwed);
+    if (!trueEnding) return;
+    DataManager::getInstance().saveData(keys::kTrueEnding, true);
+    Game::getInstance().trueEndingSeen = true;
 }
 
 }  // namespace quorvane::owedEnding

@@ -108,6 +108,10 @@ void Host::countAsAway(double seconds) {
     enterForeground();
 }
 
+bool Host::standsStill() const {
+    return isTellingOfLoss() || PlatformDialog::holdsTheGame();
+}
+
 bool Host::askToClose() {
     // Asked again while the message stands, the player has read enough of it.
     if (farewell_ != Farewell::none) farewell_ = Farewell::told;

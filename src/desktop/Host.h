@@ -39,6 +39,8 @@ public:
     bool askToClose();
     /// While the game says so, only what it says acts and takes taps, and frames pass the game by.
     bool isTellingOfLoss() const { return farewell_ == Farewell::telling; }
+    /// Then, and while a still box of the platform's holds the game as a phone's share sheet does, frames pass it by.
+    bool standsStill() const;
     bool mayClose() const { return farewell_ == Farewell::told; }
     /// Saves and lets go of everything. Answers what kept the last changes off the disk, or none when they are on it.
     engine::SaveFailure quit();

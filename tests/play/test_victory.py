@@ -298,12 +298,11 @@ class Endings(PlayTest):
                 game.wait(2)
                 self.assertEqual(story_pictures(game), [f"Ending/{picture}.png"])
 
-                # Skipped or cut short, an ending that came up is not owed again.
-                if how == "quit":
-                    game.tap(SKIP)
-                    self.assertEqual(game.scene, "TitleScene")
-                    game.wait(0.5)
-                    self.assertTrue(game.sees("UI/btn_loginbonus"))
+                # Skipped, it is not owed again, though the game ends at once.
+                game.tap(SKIP)
+                self.assertEqual(game.scene, "TitleScene")
+                game.wait(0.5)
+                self.assertTrue(game.sees("UI/btn_loginbonus"))
                 game.restart(how).reach_main_scene()
                 self.assertEqual(game.scene, "TitleScene")
 
@@ -316,6 +315,50 @@ class Endings(PlayTest):
                 else:
                     self.assert_unlocked(game, 11)
                     self.assertEqual(game.stored("KEY_TRUE_ENDING"), "1")
+
+    def test_an_ending_cut_short_plays_from_its_start_at_the_next_start(self):
+        # Seconds into the ending, and whether it has been seen by then: ending A by its closing words, ending B by
+        # returning to the game by itself.
+        for boss, seconds, how, seen in ((DARK_LORD, 1, "crash", False), (DARK_LORD, 15, "quit", False),
+                                         (DARK_LORD, 45, "crash", False), (DARK_LORD, 50, "crash", True),
+                                         (LAST_DARK_LORD, 12, "quit", False), (LAST_DARK_LORD, 21, "crash", False),
+                                         (LAST_DARK_LORD, 24, "crash", True)):
+            with self.subTest(boss=boss, seconds=seconds, how=how):
+                game = self.reach_ending(boss)
+                left = game.stored("OLD_BATTLE_FINISH_TIME")
+                game.wait(seconds, 20)
+                # Never both unseen and no longer owed, whenever the game ends.
+                true_ending_seen = seen and boss is LAST_DARK_LORD
+                self.assertEqual((game.stored("KEY_ENDING_OWED") != "0", game.stored("KEY_TRUE_ENDING") == "1"),
+                                 (not seen, true_ending_seen))
+                game.restart(how, later=HOUR)
+                if seen:
+                    game.reach_main_scene()
+                    self.assertEqual(game.scene, "TitleScene")
+                    continue
+                self.assertEqual(scenes_until(game, "EndingScene", "TitleScene"), ["SplashScene", "EndingScene"])
+                game.wait(2)
+                self.assertEqual(story_pictures(game), ["Ending/ed1_1.png" if boss is DARK_LORD else "Ending/ed2_1.png"])
+                # The battle after the kill began when its victory screen was left, not at this start.
+                self.assertEqual(game.stored("OLD_BATTLE_FINISH_TIME"), left)
+
+    def test_an_ending_waits_behind_the_notice_of_a_share(self):
+        for boss, picture, then in ((DARK_LORD, "ed1_1", "ok"), (LAST_DARK_LORD, "ed2_1", "ok"),
+                                    (DARK_LORD, "ed1_1", "quit"), (LAST_DARK_LORD, "ed2_1", "crash")):
+            with self.subTest(boss=boss, then=then):
+                game = win(self.start(about_to_win(**boss)))
+                game.tap(SHARE)
+                game.wait_until(lambda: game.sees("desktop/panel.png"), 1)
+                game.wait(15, 20)
+                self.assertTrue(game.reads("ready to share"))
+                self.assertEqual((game.scene, story_pictures(game)), ("EndingScene", []))
+                if then == "ok":
+                    game.tap(320, 568)
+                else:
+                    game.restart(then)
+                    self.assertEqual(scenes_until(game, "EndingScene", "TitleScene"), ["SplashScene", "EndingScene"])
+                game.wait(2)
+                self.assertEqual(story_pictures(game), [f"Ending/{picture}.png"])
 
     def test_an_ad_break_while_the_boss_falls_leaves_its_ending_owed(self):
         for boss, picture in ((DARK_LORD, "ed1_1"), (LAST_DARK_LORD, "ed2_1")):

@@ -17,8 +17,8 @@ void Player::frame(double seconds) {
     }
     wallclock::advance(seconds);
     secondsPlayed_ += seconds;
-    // The game stands still while it says what it lost as it closes.
-    if (!host_.isTellingOfLoss()) director.step(static_cast<float>(seconds));
+    // The game stands still while it says what it lost as it closes, and while a share's notice holds it.
+    if (!host_.standsStill()) director.step(static_cast<float>(seconds));
     if (showing_) showing_->finishFrame(seconds);
 }
 

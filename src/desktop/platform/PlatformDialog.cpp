@@ -55,7 +55,14 @@ void PlatformDialog::show(const Content& content) {
     Director::getInstance().overlay().add(std::make_shared<PlatformDialog>(content));
 }
 
-PlatformDialog::PlatformDialog(const Content& content) : isNotice_(content.choices.empty()) {
+bool PlatformDialog::holdsTheGame() {
+    return std::ranges::any_of(Director::getInstance().overlay().getChildren(), [](const Handle<Node>& child) {
+        const auto* dialog = dynamic_cast<const PlatformDialog*>(child.get());
+        return dialog && dialog->still_;
+    });
+}
+
+PlatformDialog::PlatformDialog(const Content& content) : isNotice_(content.choices.empty()), still_(content.still) {
     setContentSize(Director::getInstance().getVisibleSize());
     setTouchMode(TouchMode::swallow);
     add(Sprite::create(dialog::kBlackoutPicture), getContentSize().center())->setContentSize(getContentSize());
@@ -69,7 +76,7 @@ PlatformDialog::PlatformDialog(const Content& content) : isNotice_(content.choic
     addChoices(isNotice_ ? std::vector<Choice>{{LocalizedString("TEXT_OK")}} : content.choices);
     depth_ += kMargin;
     addPanel();
-    popUp(content.still);
+    popUp(still_);
 }
 
 void PlatformDialog::onTouchEnded(const Touch&) {

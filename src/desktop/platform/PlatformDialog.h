@@ -29,11 +29,13 @@ public:
         std::string note;
         /// Without any, the dialog is a notice: it has an OK button, and a tap anywhere closes it too.
         std::vector<Choice> choices;
-        /// Shown whole at once, with no pop, over a game that stands still and runs no actions.
+        /// Shown whole at once, with no pop, over a game that stands still and runs no actions until it is answered.
         bool still = false;
     };
 
     static void show(const Content& content);
+    /// Whether a still dialog stands: the host then runs no frames of the game.
+    static bool holdsTheGame();
     explicit PlatformDialog(const Content& content);
 
     bool onTouchBegan(const engine::Touch&) override { return true; }
@@ -53,6 +55,7 @@ private:
     /// The height used so far.
     float depth_ = 0;
     bool isNotice_;
+    bool still_;
 };
 
 }  // namespace quorvane::desktop

@@ -34,10 +34,13 @@ std::optional<std::string> keepPicture(const std::string& image) {
     return path;
 }
 
+/// A phone's share sheet covers the game, which waits behind it as it waits while minimised: an ending that the victory
+/// screen leads on to must not run on under the notice.
 void showOutcome(const std::optional<std::string>& path) {
     PlatformDialog::show({.title = LocalizedString("TEXT_DESKTOP_SHARE_TITLE"),
                           .message = LocalizedString(path ? "TEXT_DESKTOP_SHARE_SAVED" : "TEXT_DESKTOP_SHARE_FAILED"),
-                          .note = path.value_or("")});
+                          .note = path.value_or(""),
+                          .still = true});
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ namespace {
 /// How soon a minimised game notices a signal.
 constexpr int kBackgroundWaitMs = 500;
 /// How often a game that stands still draws again: enough for a button to show that it is pressed.
-constexpr int kFarewellWaitMs = 30;
+constexpr int kStandingStillWaitMs = 30;
 
 std::atomic<bool> signalled = false;
 
@@ -43,8 +43,9 @@ void MainLoop::run() {
     lastPass_ = secondsSinceBoot();
     while (!closed_ && !signalled) {
         SDL_Event event;
-        if (host_.isTellingOfLoss()) {
-            showFarewell();
+        // A minimised game waits below like any other, unless it is saying what it lost as it closes.
+        if (host_.isTellingOfLoss() || (!host_.isInBackground() && host_.standsStill())) {
+            standStill();
             continue;
         }
         if (host_.isInBackground()) {
@@ -62,14 +63,16 @@ void MainLoop::run() {
     }
 }
 
-void MainLoop::showFarewell() {
+void MainLoop::standStill() {
     window_.showFrame();
     SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, kFarewellWaitMs)) {
+    if (SDL_WaitEventTimeout(&event, kStandingStillWaitMs)) {
         handle(event);
         while (SDL_PollEvent(&event)) handle(event);
     }
     deliverMotion();
+    // The time that the game stood still is not made up when it goes on.
+    lastPass_ = secondsSinceBoot();
     closed_ = closed_ || host_.mayClose();
 }
 
@@ -108,7 +111,7 @@ void MainLoop::handleMouseButton(const SDL_MouseButtonEvent& button) {
 
 void MainLoop::handleWheel(const SDL_MouseWheelEvent& wheel) {
     // A tilt of the wheel sideways says nothing to a game that scrolls up and down.
-    if (host_.isInBackground() || wheel.preciseY == 0) return;
+    if (host_.isInBackground() || host_.standsStill() || wheel.preciseY == 0) return;
     Director::getInstance().wheelTurned(window_.toDesignPoint(wheel.mouseX, wheel.mouseY), wheel.preciseY);
 }
 

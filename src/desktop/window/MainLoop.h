@@ -28,8 +28,8 @@ private:
     void handleWindow(const SDL_WindowEvent& change);
     void deliverMotion();
     void runFrames();
-    /// While the game says that the progress is lost: it stands still and only that message is drawn and tapped.
-    void showFarewell();
+    /// While the game says that the progress is lost, or a box holds it: it stands still, and only the box is tapped.
+    void standStill();
 
     Host& host_;
     Window& window_;

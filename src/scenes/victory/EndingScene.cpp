@@ -55,7 +55,6 @@ Handle<Scene> EndingScene::scene(Ending ending) {
 
 void EndingScene::onEnter() {
     MainScreen::getInstance()->endingShowing = true;
-    owedEnding::settle(trueEnding_);
 }
 
 void EndingScene::setUpEndingA() {
@@ -160,11 +159,14 @@ void EndingScene::showSecDlgCallBack() {
     closingDialog.setCloseCallBack(call([this] { dlgCloseBtnCallback(); }));
     add(closingDialog.root, kDialogZ);
     closingDialog.show(true, content);
+    // The story has been told to its last word, which now stands until it is closed.
+    owedEnding::settle(trueEnding_);
 }
 
 void EndingScene::skipBtnCallback(bool withSound) {
     if (std::exchange(leaving, true)) return;
     if (withSound) playSfx(sfx::kCloseButton);
+    owedEnding::settle(trueEnding_);
     gotoMain();
 }
 

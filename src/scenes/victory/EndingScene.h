@@ -9,6 +9,7 @@ namespace quorvane {
 
 /// One of the two endings, pushed by the kill screen. Ending A follows the Dark Lord's fall and closes with Pipa's
 /// news of the rare bosses. Ending B, the true one, follows the Last Dark Lord's and returns by itself.
+/// Either stays owed until it is seen, told to its last word or skipped: one cut short plays again from its start.
 class EndingScene final : public engine::Layer {
 public:
     /// Plays the ending that the kill earned, as `owedEnding` decided it: ending B for the Last Dark Lord's, ending A

@@ -32,6 +32,7 @@ constexpr int kNoticeZ = 10;
 
 void pushEnding(Ending ending, int achievementId) {
     Director::getInstance().pushScene(EndingScene::scene(ending));
+    owedEnding::begin();
     AchManager::getInstance().unlockOnce(achievementId);
     AchManager::getInstance().saveData();
 }
@@ -124,20 +125,17 @@ void KillBossScene::playEnding(Ending ending) {
             pushEnding(ending, achievement::kAllBosses);
             tutorial::advanceTo(kTutorialFinished);
             break;
-        case Ending::lastDarkLord:
-            pushEnding(ending, achievement::kLastDarkLord);
-            Game::getInstance().trueEndingSeen = true;
-            break;
+        case Ending::lastDarkLord: pushEnding(ending, achievement::kLastDarkLord); break;
         case Ending::none: break;
     }
 }
 
 bool KillBossScene::playOwedEnding() {
-    const Ending owed = owedEnding::takeAtStart();
-    if (owed == Ending::none) return false;
-    playEnding(owed);
-    // The victory screen was never left, so what leaving it does is done now.
-    BattleSummary::storeBaseline();
+    const owedEnding::Owed owed = owedEnding::takeAtStart();
+    if (owed.ending == Ending::none) return false;
+    playEnding(owed.ending);
+    // If the victory screen was never left, what leaving it does is done now; the rest is done again harmlessly.
+    if (!owed.victoryScreenLeft) BattleSummary::storeBaseline();
     return true;
 }
 

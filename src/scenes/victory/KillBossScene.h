@@ -31,9 +31,9 @@ public:
     /// Only the first call counts.
     void gotoMain();
 
-    /// At the main scene's first entry in a run: plays the ending that a kill earned if the last run ended before its
-    /// victory screen was left, and does what leaving that screen would have done. Answers whether an ending was
-    /// pushed; on any later entry, none is.
+    /// At the main scene's first entry in a run: plays, from its start, the ending that a kill earned if the last run
+    /// ended before it was seen, and does what leaving the victory screen would have done if that never happened.
+    /// Answers whether an ending was pushed; on any later entry, none is.
     static bool playOwedEnding();
 
 private:
