@@ -56,6 +56,7 @@ public:
     std::int64_t totalCoins = 0;
     /// The attack per second of the footer and all floors.
     std::int64_t battlePower = 0;
+    /// What the player holds now. While the dragon is on its way, its price is still counted on the disk.
     int crystals = 0;
     /// The percentage that scales income and damage.
     int morale = kStartingMorale;
@@ -157,6 +158,11 @@ public:
     void saveData();
     /// The periodic save of what changes fast: coins, crystals, power and counters.
     void SaveProcess();
+    /// Writes the balance of crystals as the disk should have it: a crystal summon is paid for only in the commit
+    /// in which its blow lands, so a game that ends before that has not spent them.
+    void storeCrystals() const;
+    /// The part of the stored balance that the dragon on its way has already taken from the one shown.
+    int crystalsOnTheirWay() const { return crystalSummonActive ? kCrystalSummonPrice : 0; }
     /// Stores today as the last login-bonus day.
     void SaveDailyDate();
     void SaveDailyReward();

@@ -58,9 +58,14 @@ void Game::SaveProcess() {
     store.saveData(keys::kTotalCoins, totalCoins);
     store.saveData(keys::kBattlePower, battlePower);
     store.saveData(keys::kSpecialUnitTimer, specialUnitTimer);
-    store.saveData(keys::kCrystals, crystals);
+    storeCrystals();
     // These coins cover the time up to now; after a crash the catch-up must not pay for it again.
     if (isTutorialFinished() && !isCatchUpDue()) store.saveData(keys::kLeftAt, wallclock::now());
+}
+
+void Game::storeCrystals() const {
+    const double stored = static_cast<double>(crystals) + crystalsOnTheirWay();
+    DataManager::getInstance().saveData(keys::kCrystals, saturate<int>(stored));
 }
 
 void Game::saveData() {
