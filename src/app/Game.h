@@ -154,7 +154,7 @@ public:
     /// A stored cooldown in seconds. A damaged one shuts nothing for ever: it lasts no longer than `fullLength`, and
     /// one that is not a finite number has run out.
     static float loadCooldown(std::string_view key, float fullLength);
-    /// The full save: for going to the background and after rewards.
+    /// The full save: for going to the background and after rewards. It goes to the disk at once.
     void saveData();
     /// The periodic save of what changes fast: coins, crystals, power and counters.
     void SaveProcess();
@@ -280,6 +280,8 @@ public:
 
 private:
     Game();
+    /// What the full save writes.
+    void storeEverything();
 
     /// The search path that `applyLanguage` has put in front.
     std::string languagePath_;

@@ -10,6 +10,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Random.h"
 #include "engine/base/Saturate.h"
+#include "engine/store/Preferences.h"
 
 namespace quorvane {
 
@@ -69,6 +70,12 @@ void Game::storeCrystals() const {
 }
 
 void Game::saveData() {
+    storeEverything();
+    // A reward that the player has just seen paid is on the disk before the next frame can be the last.
+    Preferences::getInstance().commitWritten();
+}
+
+void Game::storeEverything() {
     SaveProcess();
     BattleRecManager::getInstance().saveData();
     AchManager::getInstance().saveData();

@@ -291,6 +291,7 @@ private:
     void startShare(bool& pending);
     std::string shareMessage() const;
     void payScreenshotBonus();
+    void payVictoryShare();
     void endShare();
 
     /// The casino's curtain is up, or coming up.
