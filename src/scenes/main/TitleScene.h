@@ -93,8 +93,6 @@ public:
 
     // Saving and time away.
 
-    static constexpr float kSaveSeconds = 5;
-    float saveTimer = kSaveSeconds;
     float screenshotCooldown = 0;
     /// By open floors - 1. With a fifth of it or less the tower counts as under-powered.
     std::array<std::int64_t, kFloorCount> neededPower{};

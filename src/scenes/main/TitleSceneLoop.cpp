@@ -233,13 +233,7 @@ void TitleScene::tutorialProcess() {
 }
 
 void TitleScene::saveNowAndThen(float dt) {
-    if (saveTimer > 0) {
-        saveTimer -= dt;
-        return;
-    }
-    saveTimer = kSaveSeconds;
-    Game::getInstance().SaveProcess();
-    saveBossHpProcess();
+    if (Game::getInstance().saveNowAndThen(dt)) saveBossHpProcess();
 }
 
 void TitleScene::saveBossHpProcess() {

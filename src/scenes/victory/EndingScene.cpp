@@ -50,12 +50,17 @@ Handle<Scene> EndingScene::scene(Ending ending) {
     } else {
         layer->setUpEndingA();
     }
+    layer->scheduleUpdate();
     return Scene::create("EndingScene", layer);
 }
 
 void EndingScene::onEnter() {
     MainScreen::getInstance()->endingShowing = true;
     owedEnding::settle(trueEnding_);
+}
+
+void EndingScene::update(float dt) {
+    Game::getInstance().saveNowAndThen(dt);
 }
 
 void EndingScene::setUpEndingA() {
