@@ -124,3 +124,25 @@ class Balances(PlayTest):
             self.assertAlmostEqual(kept, shown, delta=shown // 100, msg=figure)
         else:
             self.assertEqual(kept, shown, figure)
+
+    def test_the_casinos_summon_keeps_its_blow_its_pay_out_and_its_use_together(self):
+        for how in ("quit", "crash"):
+            for moment in ("hit", 0.5, "paid"):
+                with self.subTest(how, moment=moment):
+                    game = self.start(veteran(5, CASINO_SPECIAL_SUMMON_COURT=1))
+                    start = game.state
+                    game.summon()
+                    until(lambda game: game.state["bossHp"] < start["bossHp"] * 0.9)(game)
+                    if moment == "paid":
+                        until(lambda game: game.state["coins"] > start["coins"] + 10**6)(game)
+                    else:
+                        game.wait(FRAME if moment == "hit" else moment)
+                    shown = game.state
+                    paid = shown["coins"] > start["coins"] + 10**6
+                    self.assertEqual(paid, moment == "paid")
+                    game.restart(how).reach_main_scene()
+                    kept = game.state
+                    self.assertEqual(game.stored("CASINO_SPECIAL_SUMMON_COURT"), "0" if paid else "1")
+                    expected = shown if paid else start
+                    self.assertAlmostEqual(kept["bossHp"], expected["bossHp"], delta=expected["bossHp"] // 100)
+                    self.assertAlmostEqual(kept["coins"], expected["coins"], delta=10**5)
