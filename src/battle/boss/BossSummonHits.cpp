@@ -77,8 +77,12 @@ bool BossAI::cannonAttack() {
     const int flashes = summon::currentKind() == summon::kCasino ? 1 : 9;
     bossSprite->run(sequence(delay(0.85f), repeat(flash(), flashes)));
     const std::int64_t taken = survives ? getAttack(cannonHitDamage(maxHp)) : 0;
+    // The pay-out follows a second later; until then the hit points wait for it (see storeHp).
     ++unpaidHits_;
-    bossSprite->run(after(1, [this, survives, taken] { cannonAddCoinCallBack(survives, taken); }));
+    bossSprite->run(after(1, [this, survives, taken] {
+        --unpaidHits_;
+        cannonAddCoinCallBack(survives, taken);
+    }));
     if (!survives) explode(tower::climbSeconds(Game::getInstance().enabledFloors) + 0.5f + 1.4f);
     return survives;
 }
@@ -90,7 +94,6 @@ bool BossAI::crystalAttack() {
         game.screenShakeTime = 0.3f;
         const std::int64_t taken = getAttack(bossRules::crystalDamage(maxHp));
         // Paid on the frame that shows the blow, so that whatever ends the game after keeps both.
-        ++unpaidHits_;
         cannonAddCoinCallBack(true, taken);
         bossSprite->run(flash());
         return true;
@@ -98,7 +101,6 @@ bool BossAI::crystalAttack() {
 
     beginDying();
     game.screenShakeTime = 0.6f;
-    ++unpaidHits_;
     cannonAddCoinCallBack(false, 0);
     bossSprite->run(easeSineOut(fadeOut(2)));
     explode(0);
@@ -123,7 +125,6 @@ void BossAI::explode(float wait) {
 /// A hit pays its damage; a kill pays the level's reward, or ten times the damage of a special summon. The hit or the
 /// kill, its pay-out and the summon that it used up reach the disk in one commit.
 void BossAI::cannonAddCoinCallBack(bool hitPayout, std::int64_t taken) {
-    --unpaidHits_;
     const std::optional<std::int64_t> special = spendSpecialSummon(maxHp);
     std::int64_t paid = 0;
     if (hitPayout) {
