@@ -87,14 +87,21 @@ def background(game):
     outlive_the_summon(game)
 
 
+def background_then_crash(game):
+    """The full save of going to the background comes in the middle of the summon, and nothing after it."""
+    game.away(5)
+    game.restart("crash").reach_main_scene()
+
+
 # From the tap to the summon's end: its blow lands about 6.8 s after the tap, and the summon ends about 8 s after.
 SUMMON_ENDINGS = {"quit": (0, 4, "blow", 7.5), "crash": (0, 1, 4, 6.5, "blow", 7.5, 9),
-                  "background": (0, 4, "blow"), "ad break": (0, 3, "blow")}
+                  "background": (0, 4, "blow"), "background, then crash": (0, 4, "blow"), "ad break": (0, 3, "blow")}
 ENDS = {"quit": lambda game: game.restart("quit").reach_main_scene(),
         "crash": lambda game: game.restart("crash").reach_main_scene(),
-        "background": background, "ad break": ad_break}
+        "background": background, "background, then crash": background_then_crash, "ad break": ad_break}
 # The game goes on after these, so the summon ends as it would have.
 OUTLIVED = ("background", "ad break")
+
 
 def plays_video(game):
     """Taps the video's button, and sits through the video if there is one."""
