@@ -1,5 +1,7 @@
-"""What the player is shown as spent or earned is on the disk with what it paid for: a game that crashes on the frame
-after a balance changes finds, at its next start, the balance and what it bought or won as they were shown."""
+"""What the player is shown as spent or earned is on the disk with what it paid for: a game that quits or crashes on the
+frame after a balance changes finds, at its next start, the balance and what it bought or won as they were shown."""
+import itertools
+
 from play.driver import DAY, NOON, PlayTest, veteran
 from play.test_crystals import RECEIVE as CRYSTAL_RECEIVE, SUMMON, VIDEO, open_dialog
 from play.test_login_bonus import day_buttons
@@ -100,15 +102,15 @@ def figures_of(game, figures):
 
 
 class Balances(PlayTest):
-    def test_a_crash_on_the_frame_after_a_balance_changes_keeps_it_with_what_it_paid_for(self):
-        for name, (save, change, figures) in CHANGES.items():
-            with self.subTest(name):
+    def test_the_end_on_the_frame_after_a_balance_changes_keeps_it_with_what_it_paid_for(self):
+        for (name, (save, change, figures)), how in itertools.product(CHANGES.items(), ("quit", "crash")):
+            with self.subTest(name, ending=how):
                 game = self.start(save)
                 before = figures_of(game, figures)
                 change(game)
                 shown = figures_of(game, figures)
                 self.assertTrue(any(shown[figure] != before[figure] for figure in figures), "nothing changed")
-                game.restart("crash").reach_main_scene()
+                game.restart(how).reach_main_scene()
                 kept = figures_of(game, figures)
                 # The tower earns on either side of the crash, and on the way back to the field.
                 seconds = kept["clock"] - shown["clock"] + 2
