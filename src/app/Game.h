@@ -158,9 +158,6 @@ public:
     void saveData();
     /// The periodic save of what changes fast: coins, crystals, power and counters.
     void SaveProcess();
-    /// The periodic save, every five seconds of whichever scene is shown: a victory screen or an ending keeps what
-    /// the field last earned off the disk no longer than the field would. Answers whether it saved this frame.
-    bool saveNowAndThen(float dt);
     /// Writes the balance of crystals as the disk should have it: a crystal summon is paid for only in the commit
     /// in which its blow lands, so a game that ends before that has not spent them.
     void storeCrystals() const;
@@ -285,9 +282,6 @@ private:
     Game();
     /// What the full save writes.
     void storeEverything();
-
-    static constexpr float kSaveSeconds = 5;
-    float saveTimer_ = kSaveSeconds;
 
     /// The search path that `applyLanguage` has put in front.
     std::string languagePath_;

@@ -2,7 +2,7 @@
 frame after a balance changes finds, at its next start, the balance and what it bought or won as they were shown."""
 import itertools
 
-from play.driver import DAY, NOON, PlayTest, veteran
+from play.driver import CLOSE, DAY, NOON, PlayTest, veteran
 from play.test_crystals import RECEIVE as CRYSTAL_RECEIVE, SUMMON, VIDEO, open_dialog
 from play.test_login_bonus import day_buttons
 from play.test_record import open_record, unlocked
@@ -148,3 +148,12 @@ class Balances(PlayTest):
                     expected = shown if paid else start
                     self.assertAlmostEqual(kept["bossHp"], expected["bossHp"], delta=expected["bossHp"] // 100)
                     self.assertAlmostEqual(kept["coins"], expected["coins"], delta=10**5)
+
+    def test_the_victory_screen_and_the_ending_save_as_often_as_the_field(self):
+        game = win(self.start(about_to_win(10, boss=10)))
+        for scene, leave in (("KillBossScene", lambda: game.tap(CLOSE)), ("EndingScene", lambda: None)):
+            game.wait(20)
+            self.assertEqual(game.scene, scene)
+            # The periodic save stores the time that the income it keeps runs up to.
+            self.assertLessEqual(game.state["clock"] - int(game.stored("LOCAL_TIME_BY_PHONE")), 5, scene)
+            leave()

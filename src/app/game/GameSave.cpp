@@ -64,16 +64,6 @@ void Game::SaveProcess() {
     if (isTutorialFinished() && !isCatchUpDue()) store.saveData(keys::kLeftAt, wallclock::now());
 }
 
-bool Game::saveNowAndThen(float dt) {
-    if (saveTimer_ > 0) {
-        saveTimer_ -= dt;
-        return false;
-    }
-    saveTimer_ = kSaveSeconds;
-    SaveProcess();
-    return true;
-}
-
 void Game::storeCrystals() const {
     const double stored = static_cast<double>(crystals) + crystalsOnTheirWay();
     DataManager::getInstance().saveData(keys::kCrystals, saturate<int>(stored));

@@ -93,12 +93,15 @@ public:
 
     // Saving and time away.
 
+    static constexpr float kSaveSeconds = 5;
+    float saveTimer = kSaveSeconds;
     float screenshotCooldown = 0;
     /// By open floors - 1. With a fifth of it or less the tower counts as under-powered.
     std::array<std::int64_t, kFloorCount> neededPower{};
 
     void initNeededPower();
     void saveBossHpProcess() override;
+    void saveNowAndThen(float dt) override;
     /// Advances the game by the time it was away, once for each return.
     void checkSaveProcress();
 
@@ -267,7 +270,6 @@ private:
     void refreshWarning();
     void answerBossRequests();
     void countCooldowns(float dt);
-    void saveNowAndThen(float dt);
     void answerSummonRequest();
     void refreshBadges();
     /// What the camera's sticker says, though the sticker steps aside with its button for an open menu.

@@ -233,7 +233,13 @@ void TitleScene::tutorialProcess() {
 }
 
 void TitleScene::saveNowAndThen(float dt) {
-    if (Game::getInstance().saveNowAndThen(dt)) saveBossHpProcess();
+    if (saveTimer > 0) {
+        saveTimer -= dt;
+        return;
+    }
+    saveTimer = kSaveSeconds;
+    Game::getInstance().SaveProcess();
+    saveBossHpProcess();
 }
 
 void TitleScene::saveBossHpProcess() {

@@ -60,7 +60,7 @@ void EndingScene::onEnter() {
 }
 
 void EndingScene::update(float dt) {
-    Game::getInstance().saveNowAndThen(dt);
+    MainScreen::getInstance()->saveNowAndThen(dt);
 }
 
 void EndingScene::setUpEndingA() {

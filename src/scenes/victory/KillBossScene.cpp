@@ -65,7 +65,7 @@ void KillBossScene::update(float dt) {
         if (victoryMusicTime < 0) endVictoryMusic();
     }
     AdsManager::getInstance().update(dt, *this);
-    Game::getInstance().saveNowAndThen(dt);
+    TitleScene::getInstance()->saveNowAndThen(dt);
 }
 
 void KillBossScene::endVictoryMusic() {
