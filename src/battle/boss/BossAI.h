@@ -138,8 +138,6 @@ private:
     void nendForNowBossCallBack() const;
 
     void createHpBar();
-    /// The summon hits whose pay-out is yet to come, each a second after its damage.
-    int unpaidHits_ = 0;
     void placeHpFrame();
     void regenerateAfter(float seconds);
     void recoverHPCallback();
@@ -170,6 +168,8 @@ private:
     engine::Handle<BossHpFrame> hpFrame;
     float hpFrameLimitDrop_ = 0;
     std::int64_t hp = 0, maxHp = 0;
+    /// The summon hits whose pay-out is yet to come, each a second after its damage.
+    int unpaidHits_ = 0;
     Change hpChange;
     bool dying = false, dead = false;
 

@@ -137,6 +137,7 @@ void BossAI::cannonAddCoinCallBack(bool hitPayout, std::int64_t taken) {
     }
     pay(paid);
     DataManager::getInstance().addToCounter(keys::kSummonCoins, paid);
+    // A crystal summon's price leaves the stored balance with its blow.
     Game::getInstance().storeCrystals();
     if (hitPayout) {
         storeHp();
