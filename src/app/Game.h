@@ -56,6 +56,7 @@ public:
     std::int64_t totalCoins = 0;
     /// The attack per second of the footer and all floors.
     std::int64_t battlePower = 0;
+    /// What the player holds now. While the dragon is on its way, its price is still counted on the disk.
     int crystals = 0;
     /// The percentage that scales income and damage.
     int morale = kStartingMorale;
@@ -153,10 +154,15 @@ public:
     /// A stored cooldown in seconds. A damaged one shuts nothing for ever: it lasts no longer than `fullLength`, and
     /// one that is not a finite number has run out.
     static float loadCooldown(std::string_view key, float fullLength);
-    /// The full save: for going to the background and after rewards.
+    /// The full save: for going to the background and after rewards. It goes to the disk at once.
     void saveData();
     /// The periodic save of what changes fast: coins, crystals, power and counters.
     void SaveProcess();
+    /// Writes the balance of crystals as the disk should have it: a crystal summon is paid for only in the commit
+    /// in which its blow lands, so a game that ends before that has not spent them.
+    void storeCrystals() const;
+    /// The part of the stored balance that the dragon on its way has already taken from the one shown.
+    int crystalsOnTheirWay() const { return crystalSummonActive ? kCrystalSummonPrice : 0; }
     /// Stores today as the last login-bonus day.
     void SaveDailyDate();
     void SaveDailyReward();
@@ -274,6 +280,8 @@ public:
 
 private:
     Game();
+    /// What the full save writes.
+    void storeEverything();
 
     /// The search path that `applyLanguage` has put in front.
     std::string languagePath_;

@@ -16,6 +16,8 @@ inline constexpr int kDailyRewardDays = 10;
 inline constexpr int kTenths = 10;
 
 inline constexpr int kMaxSummonLevel = 3;
+/// What the crystal dialog's dragon costs.
+inline constexpr int kCrystalSummonPrice = 30;
 inline constexpr int kMaxDefenseLevel = 10;
 inline constexpr int kMinMorale = 50, kStartingMorale = 100, kMaxMorale = 150;
 inline constexpr int kMaxSpecialUnits = 20;

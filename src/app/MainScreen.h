@@ -41,6 +41,9 @@ public:
     /// The crystal summon's strike.
     virtual void summonDragon() = 0;
     virtual void saveBossHpProcess() = 0;
+    /// The periodic save, every five seconds. A scene pushed over the field runs it too, so that a victory screen or
+    /// an ending keeps what the field last earned off the disk no longer than the field would.
+    virtual void saveNowAndThen(float dt) = 0;
     /// Has the ad service report the next interstitial to this scene.
     virtual void setInterstitialListener() = 0;
     /// Pushes the victory scene, with a picture of the field behind it.

@@ -38,9 +38,8 @@ void payCoins(std::int64_t coins) {
 void payCrystals() {
     Game& game = Game::getInstance();
     game.crystals += kCrystalsPerVideo;
-    DataManager& data = DataManager::getInstance();
-    data.saveData(keys::kCrystals, game.crystals);
-    data.saveData(keys::kVideoCrystalsOwed, std::int64_t{0});
+    game.storeCrystals();
+    DataManager::getInstance().saveData(keys::kVideoCrystalsOwed, std::int64_t{0});
     Preferences::getInstance().commitAtOnce({keys::kCrystals, keys::kVideoCrystalsOwed});
 }
 

@@ -3,10 +3,12 @@
 #include <cmath>
 
 #include "app/Game.h"
+#include "app/StoreKeys.h"
 #include "battle/ZOrder.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Sprite.h"
+#include "engine/store/Preferences.h"
 #include "engine/ui/ScrollView.h"
 #include "floors/Tower.h"
 
@@ -90,9 +92,17 @@ void RewardParticles::ptsEffectCollitionCallback(Node& particle, float shake) co
 }
 
 void RewardParticles::removeSpriteCallback(Node& particle) {
-    int& crystals = Game::getInstance().crystals;
-    if (particle.getTag() == kCrystalTag) crystals = saturate<int>(crystals + 1.0);
+    if (particle.getTag() == kCrystalTag) keepCrystal();
     particle.removeFromParent();
+}
+
+/// A crystal is the player's as it reaches the header, and is kept then: the victory screen that follows may be the
+/// last thing the game shows.
+void RewardParticles::keepCrystal() {
+    Game& game = Game::getInstance();
+    game.crystals = saturate<int>(game.crystals + 1.0);
+    game.storeCrystals();
+    Preferences::getInstance().commitAtOnce(keys::kCrystals);
 }
 
 }  // namespace quorvane

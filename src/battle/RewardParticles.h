@@ -30,6 +30,7 @@ private:
     engine::Sprite& addParticle(bool crystal, engine::Vec2 position);
     void ptsEffectCollitionCallback(engine::Node& particle, float shake) const;
     static void removeSpriteCallback(engine::Node& particle);
+    static void keepCrystal();
 
     engine::Handle<engine::Node> battleNode;
     engine::Handle<engine::ScrollView> scrollView;

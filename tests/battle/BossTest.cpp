@@ -3,6 +3,7 @@
 #include "app/AchManager.h"
 #include "app/BattleRecManager.h"
 #include "battle/BattleFixture.h"
+#include "battle/boss/BossRules.h"
 #include "battle/boss/BossTypes.h"
 #include "engine/audio/AudioPlayer.h"
 
@@ -61,6 +62,8 @@ TEST_F(Boss, ASummonPaysItsDamageAndAKillItsReward) {
         game.coins = 0;
         game.crystalSummonActive = c.kind == crystal;
         data.saveData(keys::kCasinoSummons, c.kind == casino ? 1 : 0);
+        // The last case's hit was kept with its pay-out: each meets the boss whole.
+        data.saveData(keys::bossHp(c.level), bossRules::maxHp(c.level));
         begin(c.level);
         if (c.kills) weaken();
 
@@ -73,6 +76,9 @@ TEST_F(Boss, ASummonPaysItsDamageAndAKillItsReward) {
         EXPECT_EQ(shown.taken, c.damage / 10) << "the red number, in the bar's units";
         EXPECT_EQ(shown.coins, c.paid / 10) << "the orange number, in the balance's units";
         EXPECT_EQ(game.bossLevel, c.level + (c.kills ? 1 : 0));
+        if (!c.kills) {
+            EXPECT_EQ(data.loadCounter(keys::bossHp(c.level)), boss().nowBossHp()) << "kept with its pay";
+        }
         EXPECT_FALSE(game.crystalSummonActive);
         EXPECT_EQ(data.loadData(keys::kCasinoSummons, -1), 0);
     }

@@ -151,6 +151,18 @@ TEST_F(PreferencesTest, ValuesCommittedAtOnceTogetherShareOneCommit) {
     EXPECT_EQ(store.commitCount(), 1);
 }
 
+TEST_F(PreferencesTest, WhatWasWrittenCommittedAtOnceGoesInOneCommitAndLeavesNothingWaiting) {
+    store.setInt("coins", 5);
+    store.endFrame(kFrame);
+    store.setInt("hit points", 40);
+    store.commitWritten();
+    store.waitForDueCommits();
+    EXPECT_EQ(onDisk(), store.all());
+    EXPECT_EQ(store.commitCount(), 1);
+    for (int frame = 0; frame < 30; ++frame) store.endFrame(kFrame);
+    EXPECT_EQ(store.commitCount(), 1) << "a commit followed with nothing in it";
+}
+
 TEST_F(PreferencesTest, AWriterKilledAtAnyMomentLeavesWholeFrames) {
     std::mt19937 random(1);
     int lastFrame = 0;

@@ -1,5 +1,6 @@
 """The crystal dialog: the summon that it sells, and the video that pays crystals."""
 from play.driver import CLOSE, PlayTest, veteran
+from play.test_victory import about_to_win, win
 
 SUMMON, VIDEO, RECEIVE = "btn_summon_off.png", "btn_crystal_ad_movie_off.png", "UI/btn_receive_off.png"
 
@@ -29,11 +30,77 @@ class CrystalSummon(PlayTest):
         game.wait(0.4)
         self.assertIsNone(game.sees(SUMMON))
 
-    def test_spent_crystals_stay_spent_after_a_crash(self):
-        game = open_dialog(self.start(veteran(5, crystals=30)))
-        game.tap(SUMMON)
-        game.wait(1)
-        self.assertEqual(game.restart("crash").reach_main_scene().state["crystals"], 0)
+    def test_the_crystals_are_spent_on_the_disk_exactly_when_the_blow_has_landed(self):
+        for ending, moments in SUMMON_ENDINGS.items():
+            for moment in moments:
+                with self.subTest(ending, moment=moment):
+                    game = open_dialog(self.start(veteran(5, crystals=30)))
+                    full = game.state["bossHp"]
+                    game.tap(SUMMON)
+                    landed = reach(game, moment, lambda: game.state["bossHp"] < full * 0.75)
+                    ENDS[ending](game)
+                    state = game.state
+                    self.assertEqual(state["crystals"] == 30, state["bossHp"] > full * 0.9, state)
+                    self.assertEqual(state["crystals"], 0 if landed or ending in OUTLIVED else 30)
+                    if state["crystals"] == 0:
+                        self.assertAlmostEqual(state["bossHp"] / full, 0.5, delta=0.01)
+
+    def test_in_a_kill_chance_the_crystals_go_with_the_kill(self):
+        for ending, moment in (("quit", 1), ("crash", "blow"), ("background", 3), ("ad break", 1)):
+            with self.subTest(ending, moment=moment):
+                game = self.start(about_to_win(4, crystals=30))
+                game.wait_until(lambda: game.sees("kill_chance"))
+                open_dialog(game).tap(SUMMON)
+                landed = reach(game, moment, lambda: game.state["bossLevel"] == 5)
+                ENDS[ending](game)
+                game.wait_until(lambda: game.scene == "TitleScene", 30)
+                state = game.state
+                killed = landed or ending in OUTLIVED
+                self.assertEqual((state["bossLevel"], state["crystals"] < 30), (5, True) if killed else (4, False))
+
+
+def reach(game, moment, blow_landed):
+    """Runs the summon on to the moment, a number of seconds or the frame after its blow. Answers whether it landed."""
+    if moment == "blow":
+        game.wait_until(blow_landed, 10, step=1 / 60)
+    else:
+        game.wait(moment)
+    return bool(blow_landed())
+
+
+def outlive_the_summon(game):
+    """The summon, cut in on, goes on to its end; then the game ends with nothing more to keep."""
+    game.wait_until(lambda: not game.state["inputLocked"] or game.scene == "KillBossScene", 15, step=0.5)
+    game.restart("crash").reach_main_scene()
+
+
+def ad_break(game):
+    game.away(1)
+    game.wait(1)
+    game.away(1)
+    game.sit_through_ad_break()
+    outlive_the_summon(game)
+
+
+def background(game):
+    game.away(5)
+    outlive_the_summon(game)
+
+
+def background_then_crash(game):
+    """The full save of going to the background comes in the middle of the summon, and nothing after it."""
+    game.away(5)
+    game.restart("crash").reach_main_scene()
+
+
+# From the tap to the summon's end: its blow lands about 6.8 s after the tap, and the summon ends about 8 s after.
+SUMMON_ENDINGS = {"quit": (0, 4, "blow", 7.5), "crash": (0, 1, 4, 6.5, "blow", 7.5, 9),
+                  "background": (0, 4, "blow"), "background, then crash": (0, 4, "blow"), "ad break": (0, 3, "blow")}
+ENDS = {"quit": lambda game: game.restart("quit").reach_main_scene(),
+        "crash": lambda game: game.restart("crash").reach_main_scene(),
+        "background": background, "background, then crash": background_then_crash, "ad break": ad_break}
+# The game goes on after these, so the summon ends as it would have.
+OUTLIVED = ("background", "ad break")
 
 
 def plays_video(game):
@@ -82,3 +149,29 @@ class CrystalVideo(PlayTest):
         game.restart().reach_main_scene().tap("UI/btn_sound_off.png")
         self.assertTrue(plays_video(open_dialog(game)))
         self.assertTrue(game.hears("sounds/music/"))
+
+
+class KillDrop(PlayTest):
+    def test_the_crystals_that_a_kill_drops_are_kept_whenever_the_game_ends_after(self):
+        # The field saves every five seconds; the kill falls at a different moment of that round each time.
+        for phase in (0, 1.3, 2.6, 3.9):
+            with self.subTest(phase=phase):
+                game = self.start(about_to_win(9))
+                game.wait_until(lambda: game.sees("kill_chance"))
+                game.wait(phase)
+                win(game)
+                game.wait(20)
+                dropped = game.state["crystals"]
+                self.assertIn(dropped, range(1, 5))
+                self.assertEqual(game.restart("crash").reach_main_scene().state["crystals"], dropped)
+
+    def test_through_the_first_ending(self):
+        game = self.start(about_to_win(10, boss=10))
+        win(game).tap(CLOSE)
+        game.wait(3)
+        self.assertEqual(game.scene, "EndingScene")
+        dropped = game.state["crystals"]
+        self.assertGreater(dropped, 0)
+        game.restart("crash")
+        game.wait_until(lambda: game.scene in ("EndingScene", "TitleScene"), 30)
+        self.assertEqual(game.state["crystals"], dropped)

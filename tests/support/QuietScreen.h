@@ -16,6 +16,7 @@ public:
     void showCrystalDialog() override {}
     void summonDragon() override {}
     void saveBossHpProcess() override {}
+    void saveNowAndThen(float /*dt*/) override {}
     void setInterstitialListener() override {}
 };
 

@@ -165,7 +165,8 @@ void Game::loadData() {
     // Pipa's pages are not stored, and a return from the background must not turn them back.
     tutorialStatus = std::max(tutorialStatus, loadInt(keys::kTutorialStatus, 0, 0, kLastTutorialStatus));
     trueEndingSeen = store().loadData(keys::kTrueEnding, false);
-    crystals = loadInt(keys::kCrystals, 0, 0, kMaxCount);
+    // A return from the background in the middle of a crystal summon finds its price still on the disk.
+    crystals = std::max(loadInt(keys::kCrystals, 0, 0, kMaxCount) - crystalsOnTheirWay(), 0);
     if (!isTutorialFinished()) return;
 
     offlineCatchUpDone = false;

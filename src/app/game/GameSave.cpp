@@ -10,6 +10,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Random.h"
 #include "engine/base/Saturate.h"
+#include "engine/store/Preferences.h"
 
 namespace quorvane {
 
@@ -58,12 +59,23 @@ void Game::SaveProcess() {
     store.saveData(keys::kTotalCoins, totalCoins);
     store.saveData(keys::kBattlePower, battlePower);
     store.saveData(keys::kSpecialUnitTimer, specialUnitTimer);
-    store.saveData(keys::kCrystals, crystals);
+    storeCrystals();
     // These coins cover the time up to now; after a crash the catch-up must not pay for it again.
     if (isTutorialFinished() && !isCatchUpDue()) store.saveData(keys::kLeftAt, wallclock::now());
 }
 
+void Game::storeCrystals() const {
+    const double stored = static_cast<double>(crystals) + crystalsOnTheirWay();
+    DataManager::getInstance().saveData(keys::kCrystals, saturate<int>(stored));
+}
+
 void Game::saveData() {
+    storeEverything();
+    // A reward that the player has just seen paid is on the disk before the next frame can be the last.
+    Preferences::getInstance().commitWritten();
+}
+
+void Game::storeEverything() {
     SaveProcess();
     BattleRecManager::getInstance().saveData();
     AchManager::getInstance().saveData();

@@ -61,6 +61,7 @@ Handle<Sprite> BossAI::create(int bossLevel) {
     level = bossLevel;
     game.bossType = type = typeOfLevel(level);
     idleAnimated = moving = dying = dead = false;
+    unpaidHits_ = 0;
 
     bossSprite = Sprite::create(picturePath("idle01"));
     bossSprite->setAnchorPoint({0.5f, traits().anchorY});

@@ -74,6 +74,8 @@ public:
     /// No higher than the maximum. The bar follows with the next damage or regeneration.
     void setBossHp(std::int64_t value);
     bool checkBossDead() const { return dead; }
+    /// Keeps the hit points on the disk, unless a summon's hit waits for its pay-out: the two are kept together.
+    void storeHp() const;
     /// Less than one shown hit point left starts the kill chance, in which only a summon has any effect. Answers the
     /// shown hit points that the damage took.
     std::int64_t getAttack(std::int64_t damage);
@@ -166,6 +168,8 @@ private:
     engine::Handle<BossHpFrame> hpFrame;
     float hpFrameLimitDrop_ = 0;
     std::int64_t hp = 0, maxHp = 0;
+    /// The summon hits whose pay-out is yet to come, each a second after its damage.
+    int unpaidHits_ = 0;
     Change hpChange;
     bool dying = false, dead = false;
 

@@ -35,6 +35,12 @@ void BossAI::createHpBar() {
     regenerateAfter(kRegenerationSeconds);
 }
 
+void BossAI::storeHp() const {
+    // The level has already moved on from a dead boss; its successor must not inherit its wounds.
+    if (dead || unpaidHits_ > 0) return;
+    DataManager::getInstance().saveData(keys::bossHp(level), hp);
+}
+
 void BossAI::setBossHp(std::int64_t value) {
     hp = std::min(value, maxHp);
 }
@@ -72,9 +78,8 @@ void BossAI::recoverHPCallback() {
     const std::int64_t amount = bossRules::regeneration(level);
     const std::int64_t shownBefore = hp / kTenths;
     hp = bossRules::regenerated(hp, maxHp, amount);
-    DataManager& data = DataManager::getInstance();
-    data.saveData(keys::bossHp(level), hp);
-    data.saveData(keys::kBossRecovery, amount);
+    storeHp();
+    DataManager::getInstance().saveData(keys::kBossRecovery, amount);
 
     // A boss near its maximum heals only up to it.
     const std::int64_t healed = hp / kTenths - shownBefore;

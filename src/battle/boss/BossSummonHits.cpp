@@ -14,6 +14,7 @@
 #include "engine/action/Actions.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Saturate.h"
+#include "engine/store/Preferences.h"
 #include "floors/FloorDamage.h"
 #include "floors/Tower.h"
 
@@ -59,6 +60,12 @@ void storeCoins() {
     DataManager::getInstance().saveData(keys::kTotalCoins, game.totalCoins);
 }
 
+/// The coins that the player has just seen come in, kept at once with what they paid for.
+void keepPayment() {
+    storeCoins();
+    Preferences::getInstance().commitWritten();
+}
+
 }  // namespace
 
 bool BossAI::cannonAttack() {
@@ -70,7 +77,12 @@ bool BossAI::cannonAttack() {
     const int flashes = summon::currentKind() == summon::kCasino ? 1 : 9;
     bossSprite->run(sequence(delay(0.85f), repeat(flash(), flashes)));
     const std::int64_t taken = survives ? getAttack(cannonHitDamage(maxHp)) : 0;
-    bossSprite->run(after(1, [this, survives, taken] { cannonAddCoinCallBack(survives, taken); }));
+    // The pay-out follows a second later; until then the hit points wait for it (see storeHp).
+    ++unpaidHits_;
+    bossSprite->run(after(1, [this, survives, taken] {
+        --unpaidHits_;
+        cannonAddCoinCallBack(survives, taken);
+    }));
     if (!survives) explode(tower::climbSeconds(Game::getInstance().enabledFloors) + 0.5f + 1.4f);
     return survives;
 }
@@ -81,13 +93,16 @@ bool BossAI::crystalAttack() {
     if (hp > 0) {
         game.screenShakeTime = 0.3f;
         const std::int64_t taken = getAttack(bossRules::crystalDamage(maxHp));
-        bossSprite->run(sequence(call([this, taken] { cannonAddCoinCallBack(true, taken); }), flash()));
+        // Paid on the frame that shows the blow, so that whatever ends the game after keeps both.
+        cannonAddCoinCallBack(true, taken);
+        bossSprite->run(flash());
         return true;
     }
 
     beginDying();
     game.screenShakeTime = 0.6f;
-    bossSprite->run(sequence(call([this] { cannonAddCoinCallBack(false, 0); }), easeSineOut(fadeOut(2))));
+    cannonAddCoinCallBack(false, 0);
+    bossSprite->run(easeSineOut(fadeOut(2)));
     explode(0);
     blast_();
     return false;
@@ -107,7 +122,8 @@ void BossAI::explode(float wait) {
                             call([this] { removeAllCallBack(); })));
 }
 
-/// A hit pays its damage; a kill pays the level's reward, or ten times the damage of a special summon.
+/// A hit pays its damage; a kill pays the level's reward, or ten times the damage of a special summon. The hit or the
+/// kill, its pay-out and the summon that it used up reach the disk in one commit.
 void BossAI::cannonAddCoinCallBack(bool hitPayout, std::int64_t taken) {
     const std::optional<std::int64_t> special = spendSpecialSummon(maxHp);
     std::int64_t paid = 0;
@@ -121,11 +137,18 @@ void BossAI::cannonAddCoinCallBack(bool hitPayout, std::int64_t taken) {
     }
     pay(paid);
     DataManager::getInstance().addToCounter(keys::kSummonCoins, paid);
-    if (hitPayout) return;
+    // A crystal summon's price leaves the stored balance with its blow.
+    Game::getInstance().storeCrystals();
+    if (hitPayout) {
+        storeHp();
+        keepPayment();
+        return;
+    }
 
     // The boss falls seconds later. A game that ends meanwhile must not keep the reward and meet the same boss again.
     recordKill(type);
     storeVictory();
+    keepPayment();
 }
 
 void BossAI::removeAllCallBack() {
@@ -148,13 +171,13 @@ void BossAI::pay(std::int64_t tenths) {
 void BossAI::pressShareAddRecoveryPoint() {
     const Game& game = Game::getInstance();
     pay(bossRules::shareReward(game.battlePower, game.morale));
-    storeCoins();
+    keepPayment();
 }
 
 void BossAI::pressRateNow() {
     constexpr std::int64_t kRatingReward = 200'000;
     pay(kRatingReward);
-    storeCoins();
+    keepPayment();
 }
 
 void BossAI::getCoinByUnit(std::int64_t amount) {

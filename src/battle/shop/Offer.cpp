@@ -4,6 +4,7 @@
 #include "app/Game.h"
 #include "app/StoreKeys.h"
 #include "battle/shop/ShopRules.h"
+#include "engine/store/Preferences.h"
 
 namespace quorvane::shop {
 
@@ -62,6 +63,8 @@ void settle(const Offer& offer) {
     game.coins = balanceAfter(game.coins, offer.price().value_or(0));
     handOver(offer);
     game.SaveProcess();
+    // The coins and what they bought reach the disk together before another frame can be the last.
+    engine::Preferences::getInstance().commitWritten();
 }
 
 }  // namespace quorvane::shop

@@ -147,8 +147,9 @@ void PopUpDialogForLayer::buyKnight(const Offer& offer) {
 void PopUpDialogForLayer::upgradeSummon(const Offer& offer) {
     if (offer.level < kMaxSummonLevel) {
         playSfx(sfx::kBaseRecoveryA);
-        shop::settle(offer);
+        // The new spirit first, so that it is kept in the purchase's own commit.
         LayerManager::getInstance()->changeCannonByLevel(footerRules::cannonTypeOfLevel(offer.level + 1));
+        shop::settle(offer);
         playSfx(sfx::kNormalButton);
     } else {
         playSfx(sfx::kCloseButton);

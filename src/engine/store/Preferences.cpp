@@ -145,6 +145,11 @@ void Preferences::commitAtOnce(std::initializer_list<std::string_view> keys) {
     submit(std::move(changes));
 }
 
+void Preferences::commitWritten() {
+    const std::scoped_lock lock(mutex_);
+    submitChanges();
+}
+
 void Preferences::submitChanges() {
     Changes changes;
     for (const auto& [key, before] : saved_) {

@@ -58,6 +58,10 @@ public:
     void commitAtOnce(std::string_view key) { commitAtOnce({key}); }
     /// The same for values that only make sense together: they reach the disk in one commit.
     void commitAtOnce(std::initializer_list<std::string_view> keys);
+    /// Sends everything written so far to the disk now, in one commit, and does not wait for it. For a moment whose
+    /// changes the player has just seen paid for and that touch too many keys to name: whatever ends the game on the
+    /// next frame keeps all of them.
+    void commitWritten();
 
     /// The director's call after each frame. Commits fall due only here, paced by game time.
     void endFrame(float dt);

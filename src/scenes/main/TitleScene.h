@@ -101,6 +101,7 @@ public:
 
     void initNeededPower();
     void saveBossHpProcess() override;
+    void saveNowAndThen(float dt) override;
     /// Advances the game by the time it was away, once for each return.
     void checkSaveProcress();
 
@@ -274,7 +275,6 @@ private:
     void refreshWarning();
     void answerBossRequests();
     void countCooldowns(float dt);
-    void saveNowAndThen(float dt);
     void answerSummonRequest();
     void refreshBadges();
     /// What the camera's sticker says, though the sticker steps aside with its button for an open menu.
@@ -296,6 +296,7 @@ private:
     void startShare(bool& pending);
     std::string shareMessage() const;
     void payScreenshotBonus();
+    void payVictoryShare();
     void endShare();
 
     /// The casino's curtain is up, or coming up.

@@ -250,9 +250,7 @@ void TitleScene::saveNowAndThen(float dt) {
 }
 
 void TitleScene::saveBossHpProcess() {
-    // The level has already moved on from a dead boss; its successor must not inherit its wounds.
-    if (boss().checkBossDead()) return;
-    DataManager::getInstance().saveData(keys::bossHp(Game::getInstance().bossLevel), boss().nowBossHp());
+    boss().storeHp();
 }
 
 void TitleScene::answerSummonRequest() {

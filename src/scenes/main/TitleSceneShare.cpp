@@ -10,6 +10,7 @@
 #include "battle/boss/BossRules.h"
 #include "engine/base/Clock.h"
 #include "engine/scene/Sprite.h"
+#include "engine/store/Preferences.h"
 #include "scenes/ShareSheet.h"
 #include "scenes/dialogs/record/RecordDialog.h"
 #include "scenes/hud/SideButtons.h"
@@ -63,16 +64,25 @@ std::string TitleScene::shareMessage() const {
 
 void TitleScene::onSocialShareSuccess() {
     Game& game = Game::getInstance();
-    if (game.shareRewardPending) game.addCoin(bossRules::shareReward(game.battlePower, game.morale));
+    if (game.shareRewardPending) payVictoryShare();
     if (screenshotSharePending && isShareBonusDue()) payScreenshotBonus();
     endShare();
 }
 
+void TitleScene::payVictoryShare() {
+    Game& game = Game::getInstance();
+    game.addCoin(bossRules::shareReward(game.battlePower, game.morale));
+    // The victory screen holds the field's saves back, and may be the last thing the game shows.
+    game.SaveProcess();
+    engine::Preferences::getInstance().commitWritten();
+}
+
 void TitleScene::payScreenshotBonus() {
     Game& game = Game::getInstance();
-    boss().pressShareAddRecoveryPoint();
+    // The time first: the pay-out commits at once, and the hour's wait must go with it.
     game.lastShareTime = engine::wallclock::now();
     DataManager::getInstance().saveData(keys::kShareTime, game.lastShareTime);
+    boss().pressShareAddRecoveryPoint();
     buttons->shareBadge->setVisible(false);
 }
 

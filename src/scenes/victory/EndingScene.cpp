@@ -50,11 +50,16 @@ Handle<Scene> EndingScene::scene(Ending ending) {
     } else {
         layer->setUpEndingA();
     }
+    layer->scheduleUpdate();
     return Scene::create("EndingScene", layer);
 }
 
 void EndingScene::onEnter() {
     MainScreen::getInstance()->endingShowing = true;
+}
+
+void EndingScene::update(float dt) {
+    MainScreen::getInstance()->saveNowAndThen(dt);
 }
 
 void EndingScene::setUpEndingA() {

@@ -18,6 +18,7 @@ public:
     static engine::Handle<engine::Scene> scene(Ending ending);
 
     void onEnter() override;
+    void update(float dt) override;
 
     void setupEndDesc(int textPage);
     void setupEndDescCallBack(int textPage) { setupEndDesc(textPage); }

@@ -66,6 +66,7 @@ void KillBossScene::update(float dt) {
         if (victoryMusicTime < 0) endVictoryMusic();
     }
     AdsManager::getInstance().update(dt, *this);
+    TitleScene::getInstance()->saveNowAndThen(dt);
 }
 
 void KillBossScene::endVictoryMusic() {

@@ -2,12 +2,10 @@
 
 #include "ads/AdsManager.h"
 #include "app/AudioManager.h"
-#include "app/DataManager.h"
 #include "app/Game.h"
 #include "app/LocaleManager.h"
 #include "app/MainScreen.h"
 #include "app/SoundNames.h"
-#include "app/StoreKeys.h"
 #include "app/TextFormat.h"
 #include "app/widgets/DialogParts.h"
 #include "battle/LayerManager.h"
@@ -126,8 +124,8 @@ void CrystalDialog::btnCloseCallBack() {
 void CrystalDialog::btnSummonCallBack() {
     Game& game = Game::getInstance();
     if (game.crystals < getSummonPrice()) return;
+    // Shown as spent from now on, and stored as spent with the dragon's blow (see Game::storeCrystals).
     game.crystals -= getSummonPrice();
-    DataManager::getInstance().saveData(keys::kCrystals, game.crystals);
     playSfx(sfx::kSummonChargeComplete);
     game.crystalSummonActive = true;
     LayerManager::getInstance()->summonSPAttack();

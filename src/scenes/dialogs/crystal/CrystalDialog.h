@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "app/Limits.h"
 #include "app/widgets/CommonDialog.h"
 #include "engine/scene/Node.h"
 #include "scenes/RewardedAdListener.h"
@@ -22,7 +23,7 @@ public:
     void setup();
     /// Shows the balance, and whether it is enough.
     void updateDialog();
-    static constexpr int getSummonPrice() { return 30; }
+    static constexpr int getSummonPrice() { return kCrystalSummonPrice; }
     void btnCloseCallBack();
     void btnSummonCallBack();
     void btnEmptyCallBack() {}
