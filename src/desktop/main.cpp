@@ -52,6 +52,6 @@ int main(int argc, char** argv) {
     engine::log::error("{}", ending.outcome.error);
     // Started from a menu, the game has no terminal to say it in. A logout does not wait for the box.
     MainLoop::releaseSignals();
-    showMessageBox(startUpFailureWords(ending.outcome, options));
+    if (hasDisplay()) showMessageBox(startUpFailureWords(ending.outcome, options));
     return EXIT_FAILURE;
 }

@@ -328,6 +328,12 @@ TEST_F(PreferencesTest, AGameThatCannotStartReadsTheSaveAndLeavesItAsItWas) {
     EXPECT_TRUE(reader.peek(directory.path()));
     store.setInt("language", 10);
     EXPECT_TRUE(store.commitNow());
+    // Had it died now, its last commits would be in the log only.
+    const test::TempDirectory crashed;
+    fs::copy(directory.path(), crashed.path());
+    ASSERT_TRUE(fs::exists(crashed.path() / "save.db-wal"));
+    EXPECT_TRUE(reader.peek(crashed.path()));
+    EXPECT_EQ(reader.getInt("language"), 10);
     EXPECT_FALSE(reader.peek(directory.path() / "nothing here"));
     EXPECT_EQ(reader.find("language"), std::nullopt);
 }

@@ -24,15 +24,20 @@ constexpr int kWidth = 560, kMargin = 40, kGap = 24, kPanelEnd = 48;
 constexpr int kContentWidth = kWidth - 2 * kMargin;
 constexpr int kTitleSize = 34, kTextSize = 22, kButtonTextSize = 26, kLineSpacing = 8, kButtonPadding = 20;
 constexpr Color kGold{255, 222, 120}, kWhite{255, 255, 255};
-constexpr const char* kPanel = "artworks/desktop/panel.png";
-constexpr const char* kButton = "artworks/desktop/button_small.png";
-constexpr const char* kButtonPressed = "artworks/desktop/button_small_press.png";
+constexpr const char* kPanel = "desktop/panel.png";
+constexpr const char* kButton = "desktop/button_small.png";
+constexpr const char* kButtonPressed = "desktop/button_small_press.png";
+/// Without it, the game's letters are not to be found.
+constexpr const char* kFontTable = "config/fonts.json";
+/// The game has yet to add the pictures' folder to the places that it looks in.
+constexpr const char* kPictures = "artworks/";
 
 /// The game's letters are drawn at two pixels a point.
 constexpr float kPixelsPerPoint = 2;
 
-Image pictureOf(const char* path) {
-    return Image::decode(FileUtils::getInstance().readText(path)).value_or(Image(1, 1, {24, 28, 66, 255}));
+Image pictureOf(const char* name) {
+    return Image::decode(FileUtils::getInstance().readText(kPictures + std::string(name)))
+        .value_or(Image(1, 1, {24, 28, 66, 255}));
 }
 
 void blend(Image& canvas, int x, int y, Color color, std::uint8_t alpha) {
@@ -166,6 +171,8 @@ Image drawPanelBox(const BoxWords& words, bool pressed) {
 }
 
 bool showPanelBox(const BoxWords& words) {
+    const FileUtils& files = FileUtils::getInstance();
+    if (!files.exists(kPictures + std::string(kPanel)) || !files.exists(kFontTable)) return false;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     const Image normal = drawPanelBox(words), pressedImage = drawPanelBox(words, true);
     SDL_Window* window = SDL_CreateWindow(words.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdint>
 #include <string_view>
@@ -110,13 +112,18 @@ Database::Database(const std::string& path) {
 Database Database::toPeekAt(const std::string& path) {
     Database database;
     database.peeking_ = true;
-    try {
-        database.open(uriOf(path, "mode=ro"), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
-        database.execute("PRAGMA schema_version");  // a log that cannot be opened shows only at the first read
-    } catch (const StoreError&) {
-        // Reading a logged file needs a file beside it for the log's index, which such a folder cannot take.
-        database.open(uriOf(path, "immutable=1"), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+    // Without a log, all is in the file, and it is read with no lock and no file made beside it. A log that a crash
+    // left holds the last commits, and reading it takes an index beside it, which a folder that may not be written
+    // cannot take: there the file is read as it stands.
+    if (::access((path + "-wal").c_str(), F_OK) == 0) {
+        try {
+            database.open(uriOf(path, "mode=ro"), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+            database.execute("PRAGMA schema_version");  // a log that cannot be read shows only at the first read
+            return database;
+        } catch (const StoreError&) {
+        }
     }
+    database.open(uriOf(path, "immutable=1"), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
     return database;
 }
 

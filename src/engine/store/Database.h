@@ -44,8 +44,8 @@ public:
 
     /// Opens an existing file, which stays as it is until something is written.
     explicit Database(const std::string& path);
-    /// Opens an existing file only to read it, without locking it against the game that may own it. In a folder that
-    /// may not be written, what the log of a game that crashed still held is not read.
+    /// Opens an existing file only to read it, without locking it against the game that may own it and, unless a crash
+    /// left a log beside it, without making a file. In a folder that may not be written, such a log is not read.
     static Database toPeekAt(const std::string& path);
 
     /// Reads everything, and checks the file and every value on the way.
