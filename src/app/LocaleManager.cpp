@@ -99,6 +99,10 @@ std::string LocaleManager::getString(std::string_view key, std::initializer_list
     return getString(key, std::vector<int>(indices), defaultText);
 }
 
+std::optional<std::string> LocaleManager::findString(std::string_view key) const {
+    return table_[key].asString();
+}
+
 int LocaleManager::getStringArraySize(std::string_view key) const {
     return static_cast<int>(table_[key].size());
 }

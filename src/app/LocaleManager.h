@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,8 @@ public:
     std::string getString(std::string_view key, std::initializer_list<int> indices,
                           std::string_view defaultText = {}) const;
     int getStringArraySize(std::string_view key) const;
+    /// The plain text under the key, or none without a report: for words that have others to stand in for them.
+    std::optional<std::string> findString(std::string_view key) const;
 
     LanguageCode getLanguage() const { return language_; }
     /// Stores the choice and loads its table; false when it is unsupported or was the stored choice already.

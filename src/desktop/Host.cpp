@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "app/LocaleManager.h"
-#include "desktop/platform/PlatformDialog.h"
+#include "app/widgets/PlatformDialog.h"
 #include "engine/audio/AudioPlayer.h"
 #include "engine/base/Clock.h"
 #include "engine/data/Settings.h"
@@ -51,6 +51,11 @@ void sayProgressLost(SaveFailure failure, std::function<void()> closed) {
 
 }  // namespace
 
+std::string dataDirectoryOf(const Options& options) {
+    std::error_code ignored;
+    return options.dataDirectory.empty() ? defaultDataDirectory() : fs::absolute(options.dataDirectory, ignored);
+}
+
 Outcome Host::open(const Options& options) {
     FileUtils& files = FileUtils::getInstance();
     const fs::path assets = findAssets();
@@ -60,9 +65,7 @@ Outcome Host::open(const Options& options) {
     if (!options.settingsFile.empty())
         if (Outcome loaded = Settings::getInstance().load(options.settingsFile); !loaded) return loaded;
 
-    std::error_code ignored;
-    const fs::path data =
-        options.dataDirectory.empty() ? defaultDataDirectory() : fs::absolute(options.dataDirectory, ignored);
+    const std::string data = dataDirectoryOf(options);
     if (data.empty()) return {"there is no home directory to save in; name a place with --data-dir"};
     if (Outcome opened = Preferences::getInstance().open(data); !opened) return opened;
     files.setWritablePath(data);

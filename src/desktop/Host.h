@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdlib>
+#include <string>
 
 #include "desktop/Options.h"
 #include "engine/data/Outcome.h"
@@ -12,6 +13,9 @@ class Renderer;
 }  // namespace engine
 
 namespace quorvane::desktop {
+
+/// Where the game saves: the directory named, or else the user's own. Empty when there is neither.
+std::string dataDirectoryOf(const Options& options);
 
 /// The game's life on this machine, with or without a window: what a phone does for it.
 class Host {

@@ -2,6 +2,7 @@
 #include <cstdlib>
 
 #include "desktop/Host.h"
+#include "desktop/StartUpFailure.h"
 #include "desktop/window/MainLoop.h"
 #include "desktop/window/MessageBox.h"
 #include "desktop/window/Window.h"
@@ -51,6 +52,6 @@ int main(int argc, char** argv) {
     engine::log::error("{}", ending.outcome.error);
     // Started from a menu, the game has no terminal to say it in. A logout does not wait for the box.
     MainLoop::releaseSignals();
-    showMessageBox("Quorvane cannot start", ending.outcome.error);
+    if (hasDisplay()) showMessageBox(startUpFailureWords(ending.outcome, options));
     return EXIT_FAILURE;
 }

@@ -1,7 +1,7 @@
 #include "scenes/ShareSheet.h"
 
 #include "app/LocaleManager.h"
-#include "app/widgets/CommonDialog.h"
+#include "app/widgets/PlatformDialog.h"
 #include "bridge/CommonFunction.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
@@ -15,8 +15,9 @@ void captureScreen(engine::Node& owner, CaptureDone done) {
         });
 }
 
-void sayNotSaved(std::unique_ptr<CommonDialog>& notice, engine::Node& scene, int z) {
-    showNotice(notice, scene, z, LocalizedString("TEXT_DESKTOP_SHARE_FAILED"));
+void sayNotSaved() {
+    PlatformDialog::show(
+        {.title = LocalizedString("TEXT_SCREENSHOT_TITLE"), .message = LocalizedString("TEXT_DESKTOP_SHARE_FAILED")});
 }
 
 void show(const std::string& message, const std::string& picturePath, const std::string& linkScheme) {

@@ -21,6 +21,12 @@ FORMATS = {
     "TEXT_ITEM_BLOCK": ["%s", "%d"],
     "TEXT_KILL_BOSS_SCENE_SHARE_DESC": ["%lld", "%s"],
     "TEXT_RECORD_SHARE_DESC": ["%s"],
+    "TEXT_DESKTOP_START_SETTINGS_ABSENT": ["%s"],
+    "TEXT_DESKTOP_START_SETTINGS_BROKEN": ["%s", "%s"],
+    "TEXT_DESKTOP_START_DATA_DIRECTORY": ["%s", "%s"],
+    "TEXT_DESKTOP_START_NOT_JSON": ["%s"],
+    "TEXT_DESKTOP_START_NOT_SWITCH": ["%s"],
+    "TEXT_DESKTOP_START_NOT_TEXT": ["%s"],
 }
 
 # Key pattern, lengths of its nested arrays, font size, width in points, lines in one text.

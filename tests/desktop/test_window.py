@@ -1,4 +1,5 @@
 """The real program in a real window: Xvfb, a window manager and a mouse."""
+import ctypes
 import os
 import re
 import signal
@@ -12,13 +13,15 @@ import numpy as np
 from PIL import Image, ImageGrab
 
 from desktop.display import NO_DISPLAY, Desktop, eventually
-from play.driver import BUILD, PROGRESS_LOST, QUIT_AT_A_LOSS, Game, veteran
+from play.driver import BUILD, PROGRESS_LOST, QUIT_AT_A_LOSS, Game, newcomer, veteran
 
 ARTWORKS = Path(os.environ.get("QUORVANE_ASSETS", BUILD / "assets")) / "artworks"
 # Above the word on a button.
 BESIDE_THE_CAPTION = 0.2
 # Past a limit on the size of files, a write fails much as on a full disk.
 FULL_DISK = "env", "--ignore-signal=XFSZ", "prlimit", "--fsize=0:"
+# The middle of the button of the box drawn in the game's letters, above the panel's foot.
+PANEL_BUTTON_FROM_FOOT = 40 + 36
 
 
 class CommandLine(unittest.TestCase):
@@ -73,24 +76,100 @@ class RealWindow(unittest.TestCase):
     def grab(self):
         return np.asarray(ImageGrab.grab(xdisplay=self.env["DISPLAY"]).convert("L"), dtype=np.int16)
 
-    def close_box(self, title):
-        """Waits for a message box with that title, and closes it with its one button."""
+    def close_box(self, *titles):
+        """Waits for a message box with one of those titles, and closes it with its one button."""
         def shown():
-            # The search of xdotool cannot read the title that SDL gives its boxes, though xwininfo can.
-            found = subprocess.run(["xwininfo", "-name", title], env=self.env, capture_output=True, text=True)
-            return re.search(r"Window id: (0x[0-9a-f]+)", found.stdout)
+            return next(filter(None, map(self.find_box, titles)), None)
 
-        box = int(eventually(shown, f"a box titled {title}")[1], 16)
+        box = int(eventually(shown, f"a box titled {' or '.join(titles)}")[1], 16)
         self.xdotool("key", "--window", box, "Return")
 
-    def refused_start(self, *arguments):
+    def refused_start(self, *arguments, titles=("Quorvane cannot start",)):
         """A game that cannot start, once the box that says why is closed."""
         with subprocess.Popen([BUILD / "quorvane", *arguments], env=self.env, stderr=subprocess.PIPE, text=True) as game:
             try:
-                self.close_box("Quorvane cannot start")
+                self.close_box(*titles)
                 return game.wait(60), game.stderr.read()
             finally:
                 game.kill()
+
+    def assert_box_says(self, words, arguments, launcher=()):
+        """Starts a game that cannot start, and reads its box: its title as the X server has it, and its face pixel for
+        pixel against the box drawn for those words, title, text, button and language. Closes it with Return."""
+        title, text, button, locale = words
+        expected = self.expected_box(title, text, button, locale)
+        with subprocess.Popen([*launcher, BUILD / "quorvane", *arguments], env=self.env,
+                              stderr=subprocess.DEVNULL) as game:
+            try:
+                box = self.box_titled(title)
+                eventually(lambda: np.array_equal(self.face_of(box, expected.shape), expected), f"the words of {title}",
+                           seconds=20)
+                self.close_by_its_button(box, locale)
+                self.assertEqual(game.wait(60), 1)
+            finally:
+                game.kill()
+
+    def close_by_its_button(self, box, locale):
+        """The desktop's box takes Return; the game's own is clicked in the middle of its button, at its foot."""
+        if locale == "en":
+            self.xdotool("key", "--window", box, "Return")
+            return
+        geometry = self.geometry_of(box)
+        x = geometry["Absolute upper-left X"] + geometry["Width"] // 2
+        y = geometry["Absolute upper-left Y"] + geometry["Height"] - PANEL_BUTTON_FROM_FOOT
+        self.xdotool("mousemove", x, y, "click", 1)
+
+    def expected_box(self, title, text, button, locale):
+        """The box for these words: the game's own drawing of it, or the desktop's for English."""
+        if locale != "en":
+            drawn, wordless = self.drawn_boxes(locale, f"{title}|{text}|{button}", f"{title}||{button}")
+            self.assertFalse(np.array_equal(drawn, wordless), "the text is drawn")
+            return drawn
+        # What the graphics library shows for the same words, on the same display, from a process of the test's own.
+        shows = ("import ctypes, sys; ctypes.CDLL('libSDL2-2.0.so.0').SDL_ShowSimpleMessageBox("
+                 "16, sys.argv[1].encode(), sys.argv[2].encode(), None)")
+        with subprocess.Popen(["/usr/bin/python3", "-c", shows, title, text], env=self.env) as reference:
+            try:
+                box = self.box_titled(title)
+                time.sleep(1)
+                geometry = self.geometry_of(box)
+                face = self.face_of(box, (geometry["Height"], geometry["Width"]))
+                self.xdotool("key", "--window", box, "Return")
+                reference.wait(30)
+            finally:
+                reference.kill()
+        eventually(lambda: not self.find_box(title), "the desktop's box gone", seconds=10)
+        return face
+
+    def drawn_boxes(self, locale, *words):
+        """The pictures of boxes drawn in the game's letters, for words given as TITLE|TEXT|BUTTON."""
+        folder = Path(tempfile.mkdtemp(prefix="quorvane-box-"))
+        driver = Game(self.home / "drawing")
+        for number, said in enumerate(words):
+            driver.do("box", folder / f"{number}.png", locale, said)
+        driver.end()
+        return [np.asarray(Image.open(folder / f"{number}.png").convert("RGB")) for number in range(len(words))]
+
+    def find_box(self, title):
+        # The search of xdotool cannot read the title that SDL gives its boxes, though xwininfo can.
+        found = subprocess.run(["xwininfo", "-name", title], env=self.env, capture_output=True, text=True)
+        return re.search(r"Window id: (0x[0-9a-f]+)", found.stdout)
+
+    def box_titled(self, title):
+        return int(eventually(lambda: self.find_box(title), f"a box titled {title}")[1], 16)
+
+    def geometry_of(self, window):
+        said = subprocess.run(["xwininfo", "-id", str(window)], env=self.env, capture_output=True, text=True).stdout
+        return {name: int(value) for name, value in re.findall(r"(Absolute upper-left [XY]|Width|Height):\s+(-?\d+)", said)}
+
+    def face_of(self, window, shape):
+        """What the window shows, at the size of the picture that it is compared with."""
+        geometry = self.geometry_of(window)
+        if (geometry.get("Height"), geometry.get("Width")) != tuple(shape[:2]):
+            return None
+        left, top = geometry["Absolute upper-left X"], geometry["Absolute upper-left Y"]
+        screen = ImageGrab.grab(xdisplay=self.env["DISPLAY"]).convert("RGB")
+        return np.asarray(screen.crop((left, top, left + shape[1], top + shape[0])))
 
     def assert_quits(self, game, status=0):
         """Waits for the game to end; one that does not is reported with what stands on the screen."""
@@ -126,13 +205,42 @@ class RealWindow(unittest.TestCase):
         self.xdotool("mousemove", x, y, "click", 1)
         eventually(lambda: not self.find("language/btn_simple.png"), "the next scene")
 
-        status, error = self.refused_start()
+        # The box speaks the language that the running game has chosen once that choice is on the disk.
+        status, error = self.refused_start(titles=("Quorvane cannot start", "Quorvane 无法启动"))
         self.assertNotEqual(status, 0)
         self.assertRegex(error, "already|another")
 
         self.desktop.close_window(self.window)
         self.assert_quits(game)
         self.assertEqual(self.stored("KEY_LANGUAGE"), "2")
+
+    def test_a_game_that_cannot_start_says_why_in_the_language_of_its_player(self):
+        bad = self.home / "bad.json"
+        bad.write_text("{nope")
+        with self.subTest("nothing known"):
+            self.assert_box_says(("Quorvane cannot start", f"Mend or remove the settings file {bad}: line 1 is not "
+                                  "valid JSON.", "OK", "en"), ["--settings", bad])
+
+        # A save that chose Simplified Chinese, on a desktop that speaks none.
+        for data in (self.home / "quorvane", self.home / "locked/quorvane"):
+            chose = Game(data)
+            for key, value in newcomer("sh").items():
+                chose.do("store", key, value)
+            chose.end()
+        with self.subTest("the save's choice"):
+            self.assert_box_says(("Quorvane 无法启动", f"请修正或删除设置文件 {bad}：第\u00a01\u00a0行不是有效的 JSON。", "确定",
+                                  "zh-Hans"), ["--settings", bad])
+
+        # Read, though the player may not write there.
+        locked = self.home / "locked/quorvane"
+        for path in (self.home, locked.parent, locked, *locked.iterdir()):
+            path.chmod(0o755 if path.is_dir() else 0o444)
+        nobody = ("setpriv", "--reuid=65534", "--regid=65534", "--clear-groups") if os.geteuid() == 0 else ()
+        if not nobody:
+            locked.chmod(0o555)
+        with self.subTest("a folder that may not be written"):
+            self.assert_box_says(("Quorvane 无法启动", f"无法使用数据文件夹 {locked}：没有写入的权限。", "确定", "zh-Hans"),
+                                 ["--data-dir", locked], launcher=nobody)
 
     def test_a_game_that_cannot_start_says_why_in_a_box(self):
         (self.home / "bad.json").write_text("{nope")

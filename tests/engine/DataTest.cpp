@@ -86,5 +86,28 @@ TEST(Settings, AFileOverridesKeyByKeyOrNotAtAll) {
     EXPECT_TRUE(settings.getBool("standInAds"));
 }
 
+TEST(Settings, AFailureComesInPartsThatAHostCanPutInAnyLanguage) {
+    const test::TempDirectory directory;
+    const std::string file = directory.path() / "settings.json";
+    FileUtils::getInstance().setAssetRoot(QUORVANE_ASSETS);
+    Settings settings;
+    EXPECT_EQ(settings.load(file).parts.failure, "settingsAbsent");
+    EXPECT_EQ(settings.load(file).parts.subject, file);
+
+    const std::pair<const char*, std::pair<std::string, std::string>> kCauses[] = {
+        {"{\n\"tablet\" true}", {"notJson", "2"}},
+        {"[]", {"notObject", ""}},
+        {R"({"standInAds": "no"})", {"notSwitch", "standInAds"}},
+        {R"({"adServer": false})", {"notText", "adServer"}},
+    };
+    for (const auto& [text, cause] : kCauses) {
+        FileUtils::getInstance().writeFile(file, text);
+        const Outcome::Parts parts = settings.load(file).parts;
+        EXPECT_EQ(parts.failure, "settingsBroken") << text;
+        EXPECT_EQ(parts.subject, file) << text;
+        EXPECT_EQ(std::pair(parts.cause, parts.detail), cause) << text;
+    }
+}
+
 }  // namespace
 }  // namespace engine

@@ -320,6 +320,36 @@ TEST_F(PreferencesTest, ABusyOrUnusableDirectoryIsRefused) {
     EXPECT_TRUE(second.open(directory.path()));
 }
 
+TEST_F(PreferencesTest, AGameThatCannotStartReadsTheSaveAndLeavesItAsItWas) {
+    store.setInt("language", 2);
+    ASSERT_TRUE(store.commitNow());
+    store.close();
+    const std::string saved = read("save.db");
+
+    Preferences reader;
+    ASSERT_TRUE(reader.peek(directory.path()));
+    EXPECT_EQ(reader.getInt("language"), 2);
+    reader.setInt("language", 0);
+    reader.commitNow();
+    EXPECT_EQ(read("save.db"), saved);
+    // Nothing holds the directory: the next game starts on it.
+    reopen();
+    EXPECT_EQ(store.getInt("language"), 2);
+
+    // While that game runs, another is read beside it and keeps it from none of its commits.
+    EXPECT_TRUE(reader.peek(directory.path()));
+    store.setInt("language", 10);
+    EXPECT_TRUE(store.commitNow());
+    // Had it died now, its last commits would be in the log only.
+    const test::TempDirectory crashed;
+    fs::copy(directory.path(), crashed.path());
+    ASSERT_TRUE(fs::exists(crashed.path() / "save.db-wal"));
+    EXPECT_TRUE(reader.peek(crashed.path()));
+    EXPECT_EQ(reader.getInt("language"), 10);
+    EXPECT_FALSE(reader.peek(directory.path() / "nothing here"));
+    EXPECT_EQ(reader.find("language"), std::nullopt);
+}
+
 TEST_F(PreferencesTest, ThreadsWriteAndCommitSideBySide) {
     constexpr int kWrites = 300;
     const auto countUp = [&](const char* key) {

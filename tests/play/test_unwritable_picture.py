@@ -3,7 +3,7 @@ folder stands on."""
 import os
 import resource
 
-from play.driver import CLOSE, PlayTest, veteran
+from play.driver import PlayTest, veteran
 from play.test_victory import SCREENSHOT, SHARE, about_to_win, share, win
 
 # Past a limit on the size of files, a write fails much as on a full disk, and setting one needs no privileges.
@@ -12,6 +12,9 @@ LIMITABLE = "env", "--ignore-signal=XFSZ"
 # folder of nobody's (the driver's second argument).
 AS_NOBODY = "sh", "-c", 'chown -R nobody "$2" && exec setpriv --reuid=nobody --regid=nogroup --clear-groups "$0" "$@"'
 NOT_SAVED = {"en": "The picture could not be saved.", "ja": "画像を保存できませんでした。"}
+# Said as the picture that was kept is: under a title, with a button to close it.
+TITLE = {"en": "Screenshot", "ja": "スクリーンショット"}
+BUTTON = "desktop/button.png"
 LOGGED = "cannot write the screenshot"
 # What a share pays, in seconds of income.
 BONUS_SECONDS = 100
@@ -72,13 +75,15 @@ class UnwritablePicture(PlayTest):
         game.tap(button)
         game.wait(1)
         self.assertTrue(game.reads(NOT_SAVED[language]), f"{way.name}: the player is told")
+        self.assertTrue(game.reads(TITLE[language]) and game.sees(BUTTON),
+                        f"{way.name}: in the frame of the picture that was kept")
         self.assertEqual((stickers(game), game.scene), before, way.name)
         self.assertLess(game.state["coins"] - coins, BONUS_SECONDS / 2 * income(game), "no bonus")
         self.assertFalse(game.state["inputLocked"])
         self.assertEqual(game.log().count(LOGGED), 1 if way.logs else 0, game.log())
         self.assertIsNone(game.stored("KEY_SHARE_TIME"))
 
-        game.tap(CLOSE)
+        game.tap(BUTTON)
         game.wait(1)
         self.assertIsNone(game.reads(NOT_SAVED[language]))
         way.make_room(game)

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "app/DataManager.h"
+#include "desktop/window/PanelBox.h"
 #include "drive/Reports.h"
 #include "drive/Showing.h"
 #include "engine/net/Url.h"
@@ -23,6 +24,12 @@ constexpr double kLongestAbsence = 1e11;
 constexpr double kMostNotches = 1000;
 
 enum class When { beforeLaunch, afterLaunch, always };
+
+void writePicture(const std::string& file, const Image& picture) {
+    const std::string png = picture.encodePng();
+    if (png.empty() || !(std::ofstream(file, std::ios::binary) << png << std::flush))
+        throw CommandError("cannot write the picture " + file);
+}
 
 }  // namespace
 
@@ -53,6 +60,7 @@ JsonWriter Driver::run(Arguments& line) {
         When when;
         Answer (Driver::*carryOut)(Arguments&);
     };
+    // clang-format off
     static const std::map<std::string, Command> commands{
         {"store", {When::beforeLaunch, &Driver::store}},    {"store-raw", {When::beforeLaunch, &Driver::storeRaw}},
         {"stored", {When::always, &Driver::stored}},        {"stored-raw", {When::always, &Driver::storedRaw}},
@@ -66,7 +74,9 @@ JsonWriter Driver::run(Arguments& line) {
         {"slowest", {When::afterLaunch, &Driver::slowest}}, {"quit", {When::always, &Driver::quit}},
         {"settle", {When::always, &Driver::settle}},        {"crash", {When::always, &Driver::crash}},
         {"cancel", {When::afterLaunch, &Driver::cancel}},   {"wheel", {When::afterLaunch, &Driver::wheel}},
+        {"box", {When::always, &Driver::box}},
     };
+    // clang-format on
 
     const std::string name = line.word();
     const auto found = commands.find(name);
@@ -206,10 +216,23 @@ JsonWriter Driver::shot(Arguments& arguments) {
     const Size frame = director.getFrameSize();
     DrawList list;
     director.draw(list);
-    const std::string png =
-        renderer()->capture(list, static_cast<int>(frame.width), static_cast<int>(frame.height)).encodePng();
-    if (png.empty() || !(std::ofstream(file, std::ios::binary) << png << std::flush))
-        throw CommandError("cannot write the picture " + file);
+    writePicture(file, renderer()->capture(list, static_cast<int>(frame.width), static_cast<int>(frame.height)));
+    return {};
+}
+
+JsonWriter Driver::box(Arguments& arguments) {
+    const std::string file = arguments.word();
+    desktop::BoxWords words{.locale = arguments.word()};
+    std::string rest = arguments.rest();
+    for (std::string* part : {&words.title, &words.text}) {
+        const std::size_t bar = rest.find('|');
+        if (bar == std::string::npos) throw CommandError("give the title, text and button apart by |");
+        *part = rest.substr(0, bar);
+        rest.erase(0, bar + 1);
+    }
+    words.button = rest;
+    words.text = desktop::asSentence(words.text);
+    writePicture(file, desktop::drawPanelBox(words));
     return {};
 }
 

@@ -49,6 +49,7 @@ private:
     Answer sounds(Arguments& arguments);
     Answer opened(Arguments& arguments);
     Answer shot(Arguments& arguments);
+    Answer box(Arguments& arguments);
     Answer bench(Arguments& arguments);
     Answer slowest(Arguments& arguments);
     Answer settle(Arguments& arguments);

@@ -5,7 +5,7 @@
 
 #include "app/ContentTables.h"
 #include "app/LocaleManager.h"
-#include "desktop/platform/PlatformDialog.h"
+#include "app/widgets/PlatformDialog.h"
 #include "engine/base/Saturate.h"
 #include "engine/base/Scheduler.h"
 #include "engine/data/Json.h"

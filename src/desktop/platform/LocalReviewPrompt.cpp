@@ -4,7 +4,7 @@
 
 #include "app/LocaleManager.h"
 #include "app/platform/StorePage.h"
-#include "desktop/platform/PlatformDialog.h"
+#include "app/widgets/PlatformDialog.h"
 
 namespace quorvane::desktop {
 

@@ -1,7 +1,7 @@
 #include "app/platform/Links.h"
 #include "bridge/CallbackNames.h"
 #include "desktop/platform/Methods.h"
-#include "desktop/platform/PlatformDialog.h"
+#include "app/widgets/PlatformDialog.h"
 
 namespace quorvane::desktop {
 

@@ -6,7 +6,7 @@
 #include "app/LocaleManager.h"
 #include "bridge/CallbackNames.h"
 #include "desktop/platform/Methods.h"
-#include "desktop/platform/PlatformDialog.h"
+#include "app/widgets/PlatformDialog.h"
 #include "engine/base/Clock.h"
 #include "engine/files/FileUtils.h"
 

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "desktop/window/PanelBox.h"
 #include "desktop/window/TiedProcess.h"
 #include "engine/base/Log.h"
 
@@ -11,9 +12,18 @@ namespace quorvane::desktop {
 
 namespace {
 
-void showOwnBox(const std::string& title, const std::string& text) {
-    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) != 0)
+void showDesktopBox(const BoxWords& words) {
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, words.title.c_str(), words.text.c_str(), nullptr) != 0)
         engine::log::warning("cannot show a message box: {}", SDL_GetError());
+}
+
+bool isEnglish(const BoxWords& words) {
+    return words.locale.empty() || words.locale == "en";
+}
+
+void showBox(const BoxWords& words) {
+    // A game that has had a window shares its display with this process, and so leaves it to the desktop's box.
+    if (isEnglish(words) || SDL_WasInit(SDL_INIT_VIDEO) != 0 || !showPanelBox(words)) showDesktopBox(words);
 }
 
 }  // namespace
@@ -30,11 +40,12 @@ std::string asSentence(std::string text) {
     return text;
 }
 
-void showMessageBox(const std::string& title, const std::string& text) {
+void showMessageBox(const BoxWords& words) {
     if (!hasDisplay()) return;
-    const std::string sentence = asSentence(text);
+    BoxWords sentence = words;
+    sentence.text = asSentence(words.text);
     // The graphics library shows its box from a process of its own, which the end of the game would leave behind.
-    if (!runTiedToThisProcess([&] { showOwnBox(title, sentence); })) showOwnBox(title, sentence);
+    if (!runTiedToThisProcess([&] { showBox(sentence); })) showBox(sentence);
 }
 
 }  // namespace quorvane::desktop

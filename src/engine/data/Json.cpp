@@ -28,16 +28,16 @@ std::optional<T> as(const Value& value) {
 
 }  // namespace
 
-Json Json::parse(std::string_view text, std::string* error) {
+Json Json::parse(std::string_view text, std::string* error, int* errorLine) {
     const auto document = std::make_shared<rapidjson::Document>();
     // Iterative, so that no depth of nesting can overflow the stack.
     document->Parse<rapidjson::kParseIterativeFlag>(text.empty() ? "" : text.data(), text.size());
     if (!document->HasParseError()) return Json({document, static_cast<const Value*>(document.get())});
 
-    if (error != nullptr) {
-        const auto line = 1 + std::ranges::count(text.substr(0, document->GetErrorOffset()), '\n');
+    const auto line = 1 + std::ranges::count(text.substr(0, document->GetErrorOffset()), '\n');
+    if (error != nullptr)
         *error = fmt::format("line {}: {}", line, rapidjson::GetParseError_En(document->GetParseError()));
-    }
+    if (errorLine != nullptr) *errorLine = static_cast<int>(line);
     return {};
 }
 

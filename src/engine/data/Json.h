@@ -17,7 +17,7 @@ class Json {
 public:
     Json() = default;
     /// An absent value for a text that is not JSON; `error` then says what is wrong and where.
-    static Json parse(std::string_view text, std::string* error = nullptr);
+    static Json parse(std::string_view text, std::string* error = nullptr, int* errorLine = nullptr);
 
     explicit operator bool() const { return value_ != nullptr; }
     bool isObject() const;

@@ -35,18 +35,20 @@ void Settings::loadDefaults() {
 
 Outcome Settings::load(const std::string& path) {
     // Each begins with what the player can do about it, since a box may say it to one who never wrote the file.
-    const auto failure = [&](std::string_view why) {
-        return Outcome{fmt::format("mend or remove the settings file {}: {}", path, why)};
+    const auto failure = [&](std::string_view why, std::string cause, std::string detail = {}) {
+        return Outcome{fmt::format("mend or remove the settings file {}: {}", path, why),
+                       {"settingsBroken", path, std::move(cause), std::move(detail)}};
     };
     std::error_code ignored;
     const std::string file = std::filesystem::absolute(path, ignored);
     if (!FileUtils::getInstance().exists(file))
-        return {fmt::format("name a settings file that is there: there is no {}", path)};
+        return {fmt::format("name a settings file that is there: there is no {}", path), {"settingsAbsent", path}};
 
     std::string error;
-    const Json overrides = Json::parse(FileUtils::getInstance().readText(file), &error);
-    if (!overrides) return failure(error);
-    if (!overrides.isObject()) return failure("it must hold one JSON object");
+    int line = 0;
+    const Json overrides = Json::parse(FileUtils::getInstance().readText(file), &error, &line);
+    if (!overrides) return failure(error, "notJson", std::to_string(line));
+    if (!overrides.isObject()) return failure("it must hold one JSON object", "notObject");
 
     const std::scoped_lock lock(mutex_);
     loadDefaults();
@@ -60,7 +62,8 @@ Outcome Settings::load(const std::string& path) {
             setting->second = std::move(*value);
         } else {
             const bool isSwitch = std::holds_alternative<bool>(setting->second);
-            return failure(fmt::format("\"{}\" must be {}", key, isSwitch ? "true or false" : "a text"));
+            return failure(fmt::format("\"{}\" must be {}", key, isSwitch ? "true or false" : "a text"),
+                           isSwitch ? "notSwitch" : "notText", key);
         }
     }
     values_ = std::move(values);

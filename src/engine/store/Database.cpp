@@ -1,5 +1,9 @@
 #include "engine/store/Database.h"
 
+#include <fmt/core.h>
+
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstdint>
 #include <string_view>
@@ -57,6 +61,19 @@ std::string textAt(sqlite3_stmt* row, int column) {
     return bytes != nullptr ? std::string(bytes, sqlite3_column_bytes(row, column)) : std::string();
 }
 
+/// A file's name as SQLite reads it with options, which its own marks would end.
+std::string uriOf(std::string_view path, std::string_view options) {
+    std::string uri = "file:";
+    for (const char letter : path) {
+        if (letter == '%' || letter == '?' || letter == '#') {
+            uri += fmt::format("%{:02X}", static_cast<unsigned char>(letter));
+        } else {
+            uri += letter;
+        }
+    }
+    return fmt::format("{}?{}", uri, options);
+}
+
 int bindText(sqlite3_stmt* statement, int parameter, const std::string& text) {
     return sqlite3_bind_text64(statement, parameter, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
 }
@@ -87,20 +104,42 @@ std::string Database::imageOf(const Preferences::Values& values) {
 }
 
 Database::Database(const std::string& path) {
+    open(path, SQLITE_OPEN_READWRITE);
+    // The log's index then lives in memory, so that a full disk can still be read.
+    execute("PRAGMA locking_mode = EXCLUSIVE");
+}
+
+Database Database::toPeekAt(const std::string& path) {
+    Database database;
+    database.peeking_ = true;
+    // Without a log, all is in the file, and it is read with no lock and no file made beside it. A log that a crash
+    // left holds the last commits, and reading it takes an index beside it, which a folder that may not be written
+    // cannot take: there the file is read as it stands.
+    if (::access((path + "-wal").c_str(), F_OK) == 0) {
+        try {
+            database.open(uriOf(path, "mode=ro"), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+            database.execute("PRAGMA schema_version");  // a log that cannot be read shows only at the first read
+            return database;
+        } catch (const StoreError&) {
+        }
+    }
+    database.open(uriOf(path, "immutable=1"), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+    return database;
+}
+
+void Database::open(const std::string& path, int flags) {
     sqlite3* connection = nullptr;
-    const int code = sqlite3_open_v2(path.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr);
+    const int code = sqlite3_open_v2(path.c_str(), &connection, flags, nullptr);
     connection_.reset(connection);
     check(code);
     // Closing must not fold the log into a file that may turn out to be damaged.
     sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    // The log's index then lives in memory, so that a full disk can still be read.
-    execute("PRAGMA locking_mode = EXCLUSIVE");
 }
 
 Preferences::Values Database::read() {
     const Statement verdict = prepare("PRAGMA integrity_check(1)");
     requireSound(step(verdict) && textAt(verdict.get(), 0) == "ok", "its pages do not fit together");
-    requireSound(sqlite3_db_readonly(connection_.get(), "main") == 0, "its header forbids writing");
+    requireSound(peeking_ || sqlite3_db_readonly(connection_.get(), "main") == 0, "its header forbids writing");
     prepare(kUpsert);  // fails when the table is no longer the one we made
 
     Preferences::Values values;

@@ -17,12 +17,14 @@ using Changes = std::map<std::string, std::optional<std::string>, std::less<>>;
 
 class StoreError : public std::runtime_error {
 public:
-    /// Whether the file's contents are at fault, or what lies around it: the disk, the permissions.
-    enum class Cause { damage, surroundings };
+    /// Whether the file's contents are at fault, or what lies around it: the disk, the permissions, or another game
+    /// that holds the directory.
+    enum class Cause { damage, surroundings, taken };
 
     StoreError(Cause cause, const std::string& message, SaveFailure failure = SaveFailure::other)
         : runtime_error(message), cause_(cause), failure_(failure) {}
     bool isDamage() const { return cause_ == Cause::damage; }
+    bool isTaken() const { return cause_ == Cause::taken; }
     /// What a player would be told of it.
     SaveFailure failure() const { return failure_; }
 
@@ -42,6 +44,9 @@ public:
 
     /// Opens an existing file, which stays as it is until something is written.
     explicit Database(const std::string& path);
+    /// Opens an existing file only to read it, without locking it against the game that may own it and, unless a crash
+    /// left a log beside it, without making a file. In a folder that may not be written, such a log is not read.
+    static Database toPeekAt(const std::string& path);
 
     /// Reads everything, and checks the file and every value on the way.
     Preferences::Values read();
@@ -51,6 +56,8 @@ public:
 private:
     using Statement = Owned<sqlite3_stmt, sqlite3_finalize>;
 
+    Database() = default;
+    void open(const std::string& path, int flags);
     void beginWriting();
     void apply(const Changes& changes);
     Statement prepare(const char* sql);
@@ -61,6 +68,7 @@ private:
 
     Owned<sqlite3, sqlite3_close> connection_;
     bool writing_ = false;
+    bool peeking_ = false;
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 
 #include "engine/base/Countdown.h"
 #include "engine/store/CommitThread.h"
+#include "engine/store/SaveDirectory.h"
 
 namespace engine {
 namespace {
@@ -20,6 +21,16 @@ T numberOr(const std::string& text, T fallback) {
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, number);
     return error == std::errc() && stop == end ? number : fallback;
+}
+
+/// The names by which a host tells a player why the directory cannot be used.
+std::string causeOf(const StoreError& error) {
+    if (error.isTaken()) return "taken";
+    switch (error.failure()) {
+        case SaveFailure::noSpace: return "noSpace";
+        case SaveFailure::noPermission: return "noPermission";
+        default: return {};
+    }
 }
 
 }  // namespace
@@ -44,8 +55,17 @@ Outcome Preferences::open(const std::string& directory) {
         committer_ = std::move(committer);
         return {};
     } catch (const StoreError& error) {
-        return {fmt::format("cannot use the data directory {}: {}", directory, error.what())};
+        return {fmt::format("cannot use the data directory {}: {}", directory, error.what()),
+                {"dataDirectory", directory, causeOf(error), error.what()}};
     }
+}
+
+bool Preferences::peek(const std::string& directory) {
+    close();
+    auto values = SaveDirectory::peek(directory);
+    const std::scoped_lock lock(mutex_);
+    values_ = values ? std::move(*values) : Values();
+    return values.has_value();
 }
 
 SaveFailure Preferences::close() {

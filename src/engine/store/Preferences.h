@@ -32,6 +32,10 @@ public:
     /// Replaces the values with those saved in `directory`, which is made if need be. Fails when it cannot be used
     /// or another game is running on it. A damaged file is set aside and the last good copy takes its place.
     [[nodiscard]] Outcome open(const std::string& directory);
+    /// Replaces the values with those saved in `directory`, read without taking the directory from a game that runs on
+    /// it, and never written back: for a game that cannot start, and still speaks its player's language. False, with
+    /// no values, when there is nothing to read.
+    bool peek(const std::string& directory);
     /// Commits, lets go of the directory and forgets the values. Answers what kept the last changes off the disk,
     /// or none when they reached it.
     SaveFailure close();

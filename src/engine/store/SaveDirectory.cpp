@@ -14,6 +14,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr const char* kLiveFile = "save.db";
+constexpr const char* kGoodCopy = "save.good.db";
+
 /// SQLite's logs belong to their file: one that stayed behind would be played into the next.
 constexpr const char* kFileAndLogs[] = {"", "-wal", "-journal"};
 
@@ -69,18 +72,27 @@ bool writeImage(const std::string& file, const Preferences::Values& values) {
 }  // namespace
 
 SaveDirectory::SaveDirectory(const std::string& path)
-    : lock_(makeDirectory(path)),
-      liveFile_(fs::absolute(path) / "save.db"),
-      goodCopy_(fs::absolute(path) / "save.good.db") {
+    : lock_(makeDirectory(path)), liveFile_(fs::absolute(path) / kLiveFile), goodCopy_(fs::absolute(path) / kGoodCopy) {
     if (!lock_ || ::access(path.c_str(), W_OK) != 0) failWithErrno();
     if (::flock(lock_.get(), LOCK_EX | LOCK_NB) != 0) {
-        if (errno == EWOULDBLOCK) fail("another game is already running on it");
+        if (errno == EWOULDBLOCK)
+            throw StoreError(StoreError::Cause::taken, "another game is already running on it", SaveFailure::other);
         failWithErrno();
     }
 
     const bool isFirstStart = !hasAnyPart(liveFile_) && !isThere(goodCopy_);
     if (isFirstStart || !readLiveFile()) return;
     if (!writeImage(goodCopy_, valuesAtStart_)) log::warning("cannot keep a copy of the saved game in {}", goodCopy_);
+}
+
+std::optional<Preferences::Values> SaveDirectory::peek(const std::string& path) {
+    for (const char* name : {kLiveFile, kGoodCopy}) {
+        try {
+            return Database::toPeekAt(fs::absolute(path) / name).read();
+        } catch (const StoreError&) {
+        }
+    }
+    return std::nullopt;
 }
 
 bool SaveDirectory::readLiveFile() {

@@ -15,6 +15,10 @@ public:
     /// Locks the directory and reads the game, from the last good copy if it must.
     explicit SaveDirectory(const std::string& path);
 
+    /// What a directory holds, read without locking it or writing a byte, from the last good copy if it must. None
+    /// when neither file can be read.
+    static std::optional<Preferences::Values> peek(const std::string& path);
+
     const Preferences::Values& valuesAtStart() const { return valuesAtStart_; }
     void write(const Changes& changes);
 

@@ -49,7 +49,7 @@ void TitleScene::saveFileComplete(bool succeeded, const std::string& path) {
     } else {
         // No result will come to clear these, and the next share must not be taken for this one.
         screenshotSharePending = recordSharePending = false;
-        shareSheet::sayNotSaved(messageBox_, *this, mainZ::kMessageBox);
+        shareSheet::sayNotSaved();
     }
     capturing_ = false;
     // The battle record stays open, and the field under it must stay deaf.

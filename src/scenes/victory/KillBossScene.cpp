@@ -27,8 +27,6 @@ namespace {
 // A kill has already raised the boss level when its screen comes up.
 constexpr int kLevelAfterSecondKill = 3;
 constexpr float kFanfareSeconds = 12.15f;
-/// Over the panel and its buttons.
-constexpr int kNoticeZ = 10;
 
 void pushEnding(Ending ending, int achievementId) {
     Director::getInstance().pushScene(EndingScene::scene(ending));
@@ -90,7 +88,7 @@ void KillBossScene::saveFileComplete(bool succeeded, const std::string& path) {
     capturing_ = false;
     if (left_) return;
     if (!succeeded) {
-        shareSheet::sayNotSaved(notice_, *this, kNoticeZ);
+        shareSheet::sayNotSaved();
         return;
     }
     Game& game = Game::getInstance();

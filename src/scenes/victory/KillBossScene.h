@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "app/widgets/CommonDialog.h"
 #include "battle/OwedEnding.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Menu.h"
@@ -50,7 +49,6 @@ private:
     engine::Handle<engine::Sprite> screenshot;
     engine::Handle<engine::MenuItemImage> closeButton_;
     /// Says that a screenshot could not be written.
-    std::unique_ptr<CommonDialog> notice_;
     BattleSummary summary_;
     float victoryMusicTime = 0;
     bool victoryMusicPlaying = false;

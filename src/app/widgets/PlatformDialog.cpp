@@ -1,4 +1,4 @@
-#include "desktop/platform/PlatformDialog.h"
+#include "app/widgets/PlatformDialog.h"
 
 #include <algorithm>
 
@@ -11,7 +11,7 @@
 #include "engine/text/Label.h"
 #include "engine/ui/Button.h"
 
-namespace quorvane::desktop {
+namespace quorvane {
 
 using namespace engine;
 
@@ -149,4 +149,4 @@ void PlatformDialog::popUp(bool still) {
     pivot->run(easeBackOut(scaleTo(0.2f, 1)));
 }
 
-}  // namespace quorvane::desktop
+}  // namespace quorvane

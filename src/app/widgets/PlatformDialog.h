@@ -6,10 +6,11 @@
 
 #include "engine/scene/Node.h"
 
-namespace quorvane::desktop {
+namespace quorvane {
 
 /// What a phone's system would show: a window in front of every scene, as tall as its content. Nothing behind it can
-/// be touched until it is answered.
+/// be touched until it is answered. The game shows its own word in one where it answers such a window, so that the
+/// two look alike.
 class PlatformDialog final : public engine::Node {
 public:
     struct Row {
@@ -58,4 +59,4 @@ private:
     bool still_;
 };
 
-}  // namespace quorvane::desktop
+}  // namespace quorvane
