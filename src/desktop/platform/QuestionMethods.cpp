@@ -1,7 +1,7 @@
 #include "app/platform/Links.h"
+#include "app/widgets/PlatformDialog.h"
 #include "bridge/CallbackNames.h"
 #include "desktop/platform/Methods.h"
-#include "app/widgets/PlatformDialog.h"
 
 namespace quorvane::desktop {
 

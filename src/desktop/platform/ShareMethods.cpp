@@ -4,9 +4,9 @@
 #include <optional>
 
 #include "app/LocaleManager.h"
+#include "app/widgets/PlatformDialog.h"
 #include "bridge/CallbackNames.h"
 #include "desktop/platform/Methods.h"
-#include "app/widgets/PlatformDialog.h"
 #include "engine/base/Clock.h"
 #include "engine/files/FileUtils.h"
 
