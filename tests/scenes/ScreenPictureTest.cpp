@@ -19,13 +19,13 @@ struct Case {
     bool shows;
 };
 
-// A phone's frame four floors down: a floor's menu half slid out at the height of the arrow up, floor 3's plate under
-// the warning, and the crystal dragon's title passing the screenshot button.
+// A phone's frame four floors down: two floors' menus half slid out, at the height of the arrow up and of the record
+// button's sticker, floor 3's plate under the warning, and the crystal dragon's title passing the screenshot button.
 const std::vector<Case> kFrame = {
     {Part::header, {0, 1000, 640, 136}, true, true},
     {Part::hitPointsCopy, {160, 950, 320, 48}, false, false},
     {Part::record, {0, 860, 100, 100}, true, true},
-    {Part::newSticker, {70, 930, 40, 40}, true, true},
+    {Part::newSticker, {70, 930, 40, 40}, true, false},  // it stands out beyond its button, into the menu
     {Part::screenshot, {0, 760, 100, 100}, true, false},
     {Part::shareSticker, {70, 830, 40, 40}, true, false},  // clear of the title, but its button steps aside
     {Part::sound, {0, 660, 100, 100}, true, true},
@@ -37,10 +37,12 @@ const std::vector<Case> kFrame = {
     {Part::houseAd, {10, 400, 90, 90}, true, true},
     {Part::menu, {200, 640, 580, 260}, true, true},  // sliding: it reaches the arrow up, not yet the column
     {Part::menu, {640, 100, 580, 220}, true, true},  // shut, beyond the right edge: in nobody's way
+    {Part::menu, {105, 935, 300, 30}, true, true},
     {Part::plate, {200, 780, 240, 40}, true, true},
     {Part::plate, {400, 300, 240, 40}, false, false},  // a floor that is whole
     {Part::dragonTitle, {0, 790, 60, 20}, true, true},
     {Part::bossFrame, {160, 700, 320, 48}, true, true},
+    {Part::tutorialPicture, {0, 0, 640, 1136}, false, false},
     {Part::payOut, {100, 930, 300, 40}, true, true},
 };
 
@@ -54,8 +56,7 @@ ScreenPicture pictureOf(const std::vector<Case>& cases) {
 TEST(ScreenPicture, PinnedPartsGiveWayToWhatIsOpenAndStickersGoWithTheirButtons) {
     const ScreenPicture picture = pictureOf(kFrame);
     ASSERT_EQ(picture.rows().size(), kFrame.size());
-    for (std::size_t i = 0; i < kFrame.size(); ++i)
-        EXPECT_EQ(picture.rows()[i].shows, kFrame[i].shows) << "row " << i;
+    for (std::size_t i = 0; i < kFrame.size(); ++i) EXPECT_EQ(picture.rows()[i].shows, kFrame[i].shows) << "row " << i;
 }
 
 TEST(ScreenPicture, TheAnswerDoesNotDependOnTheOrderOfGathering) {

@@ -31,19 +31,20 @@ ScreenPicture::Layer ScreenPicture::layerOf(Part part) {
 }
 
 ScreenPicture::Parts ScreenPicture::givesWayTo(Part part) {
+    if (isSticker(part)) return givesWayTo(carrierOf(part));
     switch (part) {
-    // The crystal dragon's titles pass behind the column's lowest button.
-    case Part::record:
-    case Part::screenshot:
-    case Part::sound: return {Part::menu, Part::dragonTitle};
-    // The fireball warning blinks where the arrow up would stand, and the owner lets the arrow wait for it.
-    case Part::arrowUp: return {Part::menu};
-    // Floor 1's menu and its plate are at the bottom of the screen when the field is at its foot.
-    case Part::arrowDown:
-    case Part::warning:
-    case Part::ranks:
-    case Part::videoButton: return {Part::menu, Part::plate};
-    default: return {};
+        // The crystal dragon's titles pass behind the column's lowest button.
+        case Part::record:
+        case Part::screenshot:
+        case Part::sound: return {Part::menu, Part::dragonTitle};
+        // The fireball warning blinks where the arrow up would stand, and the owner lets the arrow wait for it.
+        case Part::arrowUp: return {Part::menu};
+        // Floor 1's menu and its plate are at the bottom of the screen when the field is at its foot.
+        case Part::arrowDown:
+        case Part::warning:
+        case Part::ranks:
+        case Part::videoButton: return {Part::menu, Part::plate};
+        default: return {};
     }
 }
 
@@ -53,17 +54,21 @@ void ScreenPicture::add(Part part, const Rect& box, bool wantsToShow) {
 
 void ScreenPicture::resolve() {
     // What a pinned part gives way to is open or floating, which never gives way itself, so a pass in any order
-    // settles every part but the stickers, which then follow their buttons.
+    // settles every part but the stickers, which then go with their buttons, and step aside for the same as they do.
     for (Row& row : rows_) {
         row.shows = row.wantsToShow;
         if (!row.shows || layerOf(row.part) != Layer::pinned || isSticker(row.part)) continue;
-        const Parts over = givesWayTo(row.part);
-        row.shows = std::ranges::none_of(rows_, [&](const Row& other) {
-            return over.has(other.part) && other.wantsToShow && touches(row.box, other.box);
-        });
+        row.shows = isClear(row);
     }
     for (Row& row : rows_)
-        if (row.shows && isSticker(row.part)) row.shows = shows(carrierOf(row.part));
+        if (row.shows && isSticker(row.part)) row.shows = shows(carrierOf(row.part)) && isClear(row);
+}
+
+bool ScreenPicture::isClear(const Row& row) const {
+    const Parts over = givesWayTo(row.part);
+    return std::ranges::none_of(rows_, [&](const Row& other) {
+        return over.has(other.part) && other.wantsToShow && touches(row.box, other.box);
+    });
 }
 
 const ScreenPicture::Row* ScreenPicture::find(Part part) const {
@@ -82,8 +87,8 @@ Rect ScreenPicture::box(Part part) const {
 }
 
 bool ScreenPicture::meets(const Rect& box, Parts parts) const {
-    return std::ranges::any_of(rows_,
-                               [&](const Row& row) { return row.shows && parts.has(row.part) && touches(box, row.box); });
+    return std::ranges::any_of(
+        rows_, [&](const Row& row) { return row.shows && parts.has(row.part) && touches(box, row.box); });
 }
 
 void ScreenPicture::collect(Parts parts, std::vector<Rect>& boxes) const {

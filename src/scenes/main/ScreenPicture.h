@@ -44,7 +44,6 @@ public:
         // Floating.
         bossFrame,
         payOut,
-        hitPointNumber,
         tutorialPicture,
         tutorialHelp,
         dragonTitle,
@@ -74,7 +73,7 @@ public:
     };
 
     static Layer layerOf(Part part);
-    /// What a pinned part steps aside for; a sticker goes with its button instead.
+    /// What a pinned part steps aside for; a sticker steps aside for the same as its button, and with it.
     static Parts givesWayTo(Part part);
 
     /// For the next frame's gathering; the rows' room is kept.
@@ -95,6 +94,7 @@ public:
 
 private:
     const Row* find(Part part) const;
+    bool isClear(const Row& row) const;
 
     std::vector<Row> rows_;
 };
