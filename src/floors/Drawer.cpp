@@ -40,7 +40,9 @@ Drawer::Drawer(Handle<Node> slider, Handle<Node> panel, Handle<Sprite> tab)
     : slider_(std::move(slider)), panel_(std::move(panel)), tab_(std::move(tab)) {}
 
 Rect Drawer::coverBox() const {
-    const Rect now = panel_->screenBox();
+    Rect now = panel_->screenBox();
+    // Away from its place at the edge, the tab goes with the panel.
+    if (now.left() < Game::SCREEN_SIZE.width) now = now.merged(tab_->screenBox());
     if (!open_) return now;
     const float left = Game::SCREEN_SIZE.width - travel() - tab_->width();
     return now.merged({left, now.bottom(), Game::SCREEN_SIZE.width - left, now.size.height});

@@ -22,8 +22,8 @@ public:
     Drawer(engine::Handle<engine::Node> slider, engine::Handle<engine::Node> panel, engine::Handle<engine::Sprite> tab);
 
     bool isOpen() const { return open_; }
-    /// What it covers of the screen: where the panel stands now, sliding either way, and while it is open all that it
-    /// will cover once it is in, with its tab's width to the left; beyond the right edge while it is shut.
+    /// What it covers of the screen: where the panel and its tab stand now, sliding either way, and while it is open
+    /// all that they will cover once it is in; the panel alone, beyond the right edge, while it is shut.
     engine::Rect coverBox() const;
     /// Where the panel stands in the field once it has slid open, from the moment it starts to; nothing while it is
     /// shut or closing.

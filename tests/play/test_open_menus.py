@@ -135,7 +135,10 @@ class OpenMenus(PlayTest):
         width, height = game.state["width"], game.state["height"]
         for frame in range(45):
             pictures = game.pictures()
-            for menu in (picture for picture in pictures if picture["path"].startswith(MENUS)):
+            # A tab goes with its panel, and is tapped to shut it; at rest, shut, it stands clear at the right edge.
+            tabs_away = [picture for picture in pictures if picture["path"] in ("UI/btn_return.png", "UI/btn_open.png")
+                         and edges(picture)[2] < width - 1]
+            for menu in [picture for picture in pictures if picture["path"].startswith(MENUS)] + tabs_away:
                 left, bottom, right, top = edges(in_view(menu))
                 left, bottom, right, top = max(left, 0), max(bottom, 0), min(right, width), min(top, height)
                 if left >= right or bottom >= top:
