@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <utility>
 
 #include "app/Game.h"
 #include "battle/LayerManager.h"

@@ -1,8 +1,6 @@
 #include <algorithm>
-#include <initializer_list>
 
 #include "ads/AdsManager.h"
-#include "app/AchManager.h"
 #include "app/DataManager.h"
 #include "app/Game.h"
 #include "app/StoreKeys.h"
@@ -10,7 +8,6 @@
 #include "battle/LayerManager.h"
 #include "battle/boss/BossAI.h"
 #include "battle/field/GameNode.h"
-#include "battle/special/SpecialUnitManager.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Clock.h"
 #include "engine/ui/Menu.h"
@@ -20,7 +17,6 @@
 #include "scenes/hud/Header.h"
 #include "scenes/hud/LoadingScreen.h"
 #include "scenes/hud/SideButtons.h"
-#include "scenes/main/SummonStage.h"
 #include "scenes/main/TitleScene.h"
 #include "scenes/tutorial/TutorialDialog.h"
 #include "scenes/tutorial/TutorialDriver.h"
