@@ -18,7 +18,6 @@
 #include "scenes/hud/LoadingScreen.h"
 #include "scenes/hud/SideButtons.h"
 #include "scenes/main/TitleScene.h"
-#include "scenes/tutorial/TutorialDialog.h"
 #include "scenes/tutorial/TutorialDriver.h"
 
 namespace quorvane {
