@@ -130,6 +130,14 @@ def biggest_pay_out(frames):
 
 
 class FloatingNumbers(PlayTest):
+    def healing_below_the_top(self, size, notches):
+        """A boss that heals often, with the field that many wheel notches down from its top."""
+        game = self.start(HEALING, size=size)
+        game.tap("UI/back_top.png")
+        game.wait(1.5)
+        game.do("wheel", game.state["width"] / 2, game.state["height"] / 2, -notches)
+        return game
+
     def test_every_summon_floats_the_hit_points_it_takes_and_the_coins_it_pays(self):
         # At level 7 the casino's summon pays 3,540,000,256 tenths: the coin label, with 5 tenths that it does not
         # show, gains one G more than a tenth of that.
@@ -209,10 +217,7 @@ class FloatingNumbers(PlayTest):
         # arrow up. Its heals sink from them beside the arrow, and are short enough to come clear of both.
         for size in (PHONE, TALL_PHONE):
             with self.subTest(size):
-                game = self.start(HEALING, size=size)
-                game.tap("UI/back_top.png")
-                game.wait(1.5)
-                game.do("wheel", game.state["width"] / 2, game.state["height"] / 2, -4)
+                game = self.healing_below_the_top(size, notches=4)
                 heals = 0
                 for moment in range(120):
                     game.wait(0.1)
@@ -226,10 +231,7 @@ class FloatingNumbers(PlayTest):
         # where the heals sink: they show there until it opens.
         for size in (PHONE, TALL_PHONE):
             with self.subTest(size):
-                game = self.start(HEALING, size=size)
-                game.tap("UI/back_top.png")
-                game.wait(1.5)
-                game.do("wheel", game.state["width"] / 2, game.state["height"] / 2, -6)
+                game = self.healing_below_the_top(size, notches=6)
                 game.wait_until(lambda: game.sees("UI/numbers/num_text_yellow.png"), 6)
                 game.tap(tabs(game)[0])
                 game.wait(1)
