@@ -77,15 +77,14 @@ public:
 
     void setTouchEnable(bool enabled);
     void setLayerMenuEnabled(bool close);
-    /// Whether the summon panel or a job menu is open across any of a box of the field.
-    bool isMenuOpenOver(const engine::Rect& box) const;
     /// Where in the field each panel pulled in by a tab stands open, the summon panel's first and then the floors'
     /// from floor 1 up; nothing for one that is shut.
     std::vector<std::optional<engine::Rect>> openMenuBoxes() const;
-    /// Where the summon panel and the job menus stand on the screen, open, sliding or shut beyond its edge.
-    std::vector<engine::Rect> menuBoxes() const;
-    /// Whether a damaged floor's plate, which is tapped for the repair, shows under any of that box of the screen.
-    bool isDamagePlateUnder(const engine::Rect& screenBox) const;
+    /// What the summon panel and the job menus cover of the screen, open, sliding or shut beyond its edge, into
+    /// `boxes`.
+    void collectMenuBoxes(std::vector<engine::Rect>& boxes) const;
+    /// The damaged floors' plates on the screen, which are tapped for the repair, into `boxes`.
+    void collectDamagePlates(std::vector<engine::Rect>& boxes) const;
     /// A damaged floor's cries wait unseen while they would meet any of those boxes of the screen.
     void hideCriesMeeting(const std::vector<engine::Rect>& screenBoxes);
     /// `offsetY` is how far the field is scrolled.

@@ -65,26 +65,20 @@ void LayerManager::setLayerMenuEnabled(bool close) {
     for (Floor& floor : floors_) floor.setEnableMenu(close);
 }
 
-bool LayerManager::isMenuOpenOver(const Rect& box) const {
-    return mainLayer->drawer().isOpenOver(box) ||
-           std::ranges::any_of(floors_, [&box](const Floor& floor) { return floor.drawer().isOpenOver(box); });
-}
-
 std::vector<std::optional<Rect>> LayerManager::openMenuBoxes() const {
     std::vector<std::optional<Rect>> boxes{mainLayer->drawer().openBox()};
     for (const Floor& floor : floors_) boxes.push_back(floor.drawer().openBox());
     return boxes;
 }
 
-std::vector<Rect> LayerManager::menuBoxes() const {
-    std::vector<Rect> boxes{mainLayer->drawer().panelBox()};
-    for (const Floor& floor : floors_) boxes.push_back(floor.drawer().panelBox());
-    return boxes;
+void LayerManager::collectMenuBoxes(std::vector<Rect>& boxes) const {
+    boxes.push_back(mainLayer->drawer().coverBox());
+    for (const Floor& floor : floors_) boxes.push_back(floor.drawer().coverBox());
 }
 
-bool LayerManager::isDamagePlateUnder(const Rect& screenBox) const {
-    return std::ranges::any_of(floors_,
-                               [&screenBox](const Floor& floor) { return floor.isDamagePlateUnder(screenBox); });
+void LayerManager::collectDamagePlates(std::vector<Rect>& boxes) const {
+    for (const Floor& floor : floors_)
+        if (const Rect plate = floor.damagePlateBox(); !plate.empty()) boxes.push_back(plate);
 }
 
 void LayerManager::hideCriesMeeting(const std::vector<Rect>& screenBoxes) {

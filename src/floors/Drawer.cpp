@@ -39,14 +39,13 @@ float Drawer::travel() {
 Drawer::Drawer(Handle<Node> slider, Handle<Node> panel, Handle<Sprite> tab)
     : slider_(std::move(slider)), panel_(std::move(panel)), tab_(std::move(tab)) {}
 
-bool Drawer::isOpenOver(const Rect& box) const {
-    const Rect panel = panel_->getBoundingBox();
+Rect Drawer::coverBox() const {
+    Rect now = panel_->screenBox();
+    // Away from its place at the edge, the tab goes with the panel.
+    if (now.left() < Game::SCREEN_SIZE.width) now = now.merged(tab_->screenBox());
+    if (!open_) return now;
     const float left = Game::SCREEN_SIZE.width - travel() - tab_->width();
-    return open_ && box.right() > left && box.bottom() < panel.top() && box.top() > panel.bottom();
-}
-
-Rect Drawer::panelBox() const {
-    return panel_->toWorld().apply(Rect({}, panel_->getContentSize()));
+    return now.merged({left, now.bottom(), Game::SCREEN_SIZE.width - left, now.size.height});
 }
 
 std::optional<Rect> Drawer::openBox() const {

@@ -22,10 +22,9 @@ public:
     Drawer(engine::Handle<engine::Node> slider, engine::Handle<engine::Node> panel, engine::Handle<engine::Sprite> tab);
 
     bool isOpen() const { return open_; }
-    /// Whether it is open across any of a box of the field.
-    bool isOpenOver(const engine::Rect& box) const;
-    /// Where the panel stands on the screen, wherever it has slid; beyond the right edge while it is shut.
-    engine::Rect panelBox() const;
+    /// What it covers of the screen: where the panel and its tab stand now, sliding either way, and while it is open
+    /// all that they will cover once it is in; the panel alone, beyond the right edge, while it is shut.
+    engine::Rect coverBox() const;
     /// Where the panel stands in the field once it has slid open, from the moment it starts to; nothing while it is
     /// shut or closing.
     std::optional<engine::Rect> openBox() const;

@@ -40,7 +40,8 @@ public:
     /// Shows the damage and prices the repair, if `Game` says that the floor has been hit.
     void disableCategory(bool withSound);
     bool isDisableCategory() const { return damaged; }
-    bool isDamagePlateUnder(const engine::Rect& screenBox) const { return damage_->isPlateUnder(screenBox); }
+    /// On the screen; empty while the floor is whole.
+    engine::Rect damagePlateBox() const { return damage_->plateBox(); }
     void hideCriesMeeting(const std::vector<engine::Rect>& screenBoxes) { damage_->hideCriesMeeting(screenBoxes); }
     /// Holds the menu shut while the floor is damaged.
     void updateDamage();

@@ -111,10 +111,8 @@ void FloorDamage::press(Vec2 point, float offsetY) {
     pressPoint = point;
 }
 
-bool FloorDamage::isPlateUnder(const Rect& screenBox) const {
-    if (!damagePlate) return false;
-    const Rect plate = damagePlate->toWorld().apply(Rect({}, damagePlate->getContentSize()));
-    return !plate.intersection(screenBox).empty();
+Rect FloorDamage::plateBox() const {
+    return damagePlate ? damagePlate->screenBox() : Rect();
 }
 
 void FloorDamage::hideCriesMeeting(const std::vector<Rect>& screenBoxes) {

@@ -22,7 +22,7 @@ public:
     /// A touch that never ended taps nothing.
     void cancel() { platePressed = false; }
     /// Whether the plate shows under any of that box of the screen.
-    bool isPlateUnder(const engine::Rect& screenBox) const;
+    engine::Rect plateBox() const;
     /// The cries that would meet any of those boxes of the screen wait unseen, crying on, until they are clear.
     void hideCriesMeeting(const std::vector<engine::Rect>& screenBoxes);
 

@@ -3,6 +3,7 @@ units that the figure shows. Hit points and coins are stored in tenths and shown
 from play.driver import PHONE, TABLET, TALL_PHONE, Game, PlayTest, edges, overlap, veteran
 from play.test_battle import FIREBALL
 from play.test_crystals import SUMMON, open_dialog
+from play.test_open_menus import tabs
 from play.test_victory import SCREENSHOT, share
 
 # The colour of the digits tells what a number is about.
@@ -17,6 +18,9 @@ WARNING = "txt_emergency"
 LEVEL = 3
 MAX_HP = 868_800
 PAY_OUT, PAY_OUT_HEIGHT, LANE = "UI/numbers/num_text_orange_light.png", 32, 50
+# A boss that heals every few seconds, by eight digits.
+HEALING = veteran(level=8, units=(200,) * 8)
+PAY_OUT_MARGIN = 8  # between a pay-out's right end and the morale badge's
 # What a pay-out is not to meet: the header, the buttons over the field and the hit points. The floors' tabs scroll
 # with the field, under whatever floats over it, as they do under the lane.
 READ = ("UI/menu_top.png", "UI/morale_", "UI/btn_", "UI/back_", "UI/new.png", "UI/txt_emergency", "UI/Movie/",
@@ -126,6 +130,14 @@ def biggest_pay_out(frames):
 
 
 class FloatingNumbers(PlayTest):
+    def healing_below_the_top(self, size, notches):
+        """A boss that heals often, with the field that many wheel notches down from its top."""
+        game = self.start(HEALING, size=size)
+        game.tap("UI/back_top.png")
+        game.wait(1.5)
+        game.do("wheel", game.state["width"] / 2, game.state["height"] / 2, -notches)
+        return game
+
     def test_every_summon_floats_the_hit_points_it_takes_and_the_coins_it_pays(self):
         # At level 7 the casino's summon pays 3,540,000,256 tenths: the coin label, with 5 tenths that it does not
         # show, gains one G more than a tenth of that.
@@ -201,18 +213,34 @@ class FloatingNumbers(PlayTest):
                 self.assertEqual(any(WARNING in path for path in seen), await_warning in steps)
 
     def test_the_heals_wait_unseen_while_they_would_meet_the_hit_points_under_the_header_or_a_pinned_button(self):
-        # A few notches down from the top the last boss is out of sight, and its hit points hang under the header
-        # over the arrow up; it heals by 75,000,000 every 5 seconds.
+        # A few notches down from the top the boss is out of sight, and its hit points hang under the header over the
+        # arrow up. Its heals sink from them beside the arrow, and are short enough to come clear of both.
         for size in (PHONE, TALL_PHONE):
             with self.subTest(size):
-                game = self.start(veteran(level=10, units=(200,) * 9), size=size)
-                game.tap("UI/back_top.png")
-                game.wait(1.5)
-                game.do("wheel", game.state["width"] / 2, game.state["height"] / 2, -4)
+                game = self.healing_below_the_top(size, notches=4)
+                heals = 0
                 for moment in range(120):
                     game.wait(0.1)
                     self.assertEqual(read_first(game), set(), f"at moment {moment}")
+                    heals += bool(game.pictures("UI/numbers/num_text_yellow.png"))
                 self.assertEqual(len(game.pictures(HP_FRAMES[0])), 1, "only the hit points under the header show")
+                self.assertGreater(heals, 5, "the heals showed clear of them")
+
+    def test_the_heals_wait_unseen_while_they_would_meet_an_open_menu(self):
+        # Three floors down from the top, the highest menu in view opens just under the hit points under the header,
+        # where the heals sink: they show there until it opens.
+        for size in (PHONE, TALL_PHONE):
+            with self.subTest(size):
+                game = self.healing_below_the_top(size, notches=6)
+                game.wait_until(lambda: game.sees("UI/numbers/num_text_yellow.png"), 6)
+                game.tap(tabs(game)[0])
+                game.wait(1)
+                (menu,) = game.pictures("UI/menu_job_base0")
+                for moment in range(120):
+                    game.wait(0.1)
+                    met = [number["path"] for number in game.pictures() if number["path"] in KINDS and
+                           overlap(number, menu)]
+                    self.assertEqual(met, [], f"at moment {moment}, over the menu at {edges(menu)}")
 
     def test_a_late_bosss_heals_stay_on_the_screen(self):
         # At level 70, once the casino's summon has taken its share, the boss heals by 1,278,530,873,075 at a time:
@@ -259,6 +287,10 @@ class FloatingNumbers(PlayTest):
                 lane_top = edges(game.sees("UI/menu_top.png"))[1]
                 hanging = [edges(frame) for frame in game.pictures("UI/monster_hp_frame")]
                 self.assertTrue(any(bottom < lane_top and top > lane_top - LANE for _, bottom, _, top in hanging))
+                # Its right end, the coin's sign included, stays under the morale badge, as a short one's slot does.
+                badge = edges(game.sees("UI/morale_"))
+                right = max(edges(piece)[2] for piece in pay_out_and_the_rest(game)[0])
+                self.assertAlmostEqual(right, badge[2] - PAY_OUT_MARGIN, delta=1)
                 while (afloat := pay_out_and_the_rest(game))[0]:
                     pieces, others = afloat
                     self.assertEqual({round(piece["h"]) for piece in pieces}, {PAY_OUT_HEIGHT})

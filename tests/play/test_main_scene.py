@@ -177,6 +177,43 @@ class MainScene(PlayTest):
                     self.assertTrue(shown[0])
                     self.assertNotIn(True, shown[shown.index(False):], "the sign came back")
 
+    def test_the_casino_sign_stays_aside_while_the_bosss_frame_strolls_back_from_it(self):
+        # On a broad screen the sign stands in the open beside the boss's own frame, which strolls to it and away. Swept
+        # down a step at a time with time between, the sign goes where the frame first reaches it, and stays gone.
+        for size in ("1200x1800", TABLET):
+            with self.subTest(size):
+                game = self.start(veteran(level=6, units=(200,) * 5), size=size, settings={"tablet": size == TABLET})
+                game.tap("back_top.png")
+                game.wait(2)
+                middle = game.state["width"] / 2, game.state["height"] / 2
+                shown = []
+                for step in range(30):
+                    for moment in range(10):
+                        shown.append(bool(game.sees(SIGN)))
+                        game.wait(0.2)
+                    game.do("wheel", *middle, -0.1)
+                self.assertTrue(shown[0] and not shown[-1], "the sign stood beside the frame and then went")
+                gone = shown.index(False)
+                self.assertEqual(shown[gone:].count(True), 0, f"the sign went at moment {gone} and came back")
+
+    def test_the_fireball_warning_makes_way_for_a_damaged_floors_plate_under_it(self):
+        # Four floors down from the top, floor 3's plate passes where the warning's lines hang under the hit points;
+        # the red strips down the screen's edges still tell of the fireball.
+        for size in (PHONE, TALL_PHONE):
+            with self.subTest(size):
+                game = self.start(under_fire(**{"DATA_SAVE_USER_DISABLE_CATEGORY_[3]": 1}), size=size)
+                game.tap("back_top.png")
+                game.wait(2)
+                game.do("wheel", game.state["width"] / 2, game.state["height"] / 2, -8)
+                game.wait(1.5)
+                game.wait_until(lambda: game.sees("effects/warning_loop_"), 130, step=0.2)
+                for moment in range(10):
+                    plate = game.sees(PLATE)
+                    self.assertTrue(plate, f"the plate is in view at moment {moment}")
+                    met = [line["path"] for line in game.pictures(WARNING) if overlap(line, plate)]
+                    self.assertEqual(met, [], f"at moment {moment}")
+                    game.wait(0.1)
+
     def test_the_fireball_warning_at_the_fields_top_covers_neither_hit_points_nor_sign_nor_text(self):
         for size in (PHONE, TALL_PHONE, "1200x1800", TABLET):
             with self.subTest(size):

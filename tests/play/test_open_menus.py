@@ -7,6 +7,8 @@ MENUS = ("UI/menu_job_base0", "UI/menu_summon.png")
 PINNED = ("UI/menu_top", "UI/monster_hp_", "kill_chance", "UI/back_top.png", "UI/back_footer.png", "UI/btn_book",
           "UI/btn_screenshot.png", "UI/btn_screenshot_bonus.png", "UI/new.png", "UI/btn_sound", "UI/btn_menu",
           "UI/ranking.png", "UI/btn_video", "UI/txt_emergency")
+# What of them steps aside for a menu, rather than the menu for it.
+GIVING_WAY = tuple(part for part in PINNED if part not in ("UI/menu_top", "UI/monster_hp_", "kill_chance"))
 TOWER = veteran(level=5, units=(3, 3, 3, 3, 3))
 KILL_CHANCE = veteran(level=5, units=(3, 3, 3, 3, 3), **{"MY_BOSS_HP_BY_LEVEL_[5]": 1})
 # Two notches of the wheel take the field down about a floor's height.
@@ -107,3 +109,43 @@ class OpenMenus(PlayTest):
                 game.wait(1)
                 self.assertTrue(game.sees("UI/txt_emergency"), "the warning gave way to a menu that stood clear of it")
                 self.assert_stands_clear(game, f"{size}, the menu opened under the warning")
+
+    def test_nothing_pinned_is_drawn_over_a_menu_at_any_frame_of_its_slide_open_and_shut(self):
+        # The column, the arrows, the stickers, Ranks and the warning wait while any of the panel shows, not only while
+        # it is open. The field goes under the header's band and the hit points, and moves to bring the menu out
+        # below them as it slides in: where it ends is checked above.
+        for size in (PHONE, TALL_PHONE):
+            game = self.start(TOWER, size=size)
+            for notches in (0, 4, 8, 12, 16):
+                for index in range(3):
+                    where = f"{size}, {notches} notches down, tab {index} from the top"
+                    with self.subTest(where):
+                        self.go_down(game, 0)
+                        game.do("wheel", game.state["width"] / 2, game.state["height"] / 2, -notches)
+                        game.wait(1.5)
+                        if index >= len(tabs(game)):
+                            continue
+                        game.tap(tabs(game)[index])
+                        self.assert_clear_while_sliding(game, f"{where}, opening")
+                        game.tap(game.sees("UI/btn_return.png"))
+                        self.assert_clear_while_sliding(game, f"{where}, shutting")
+            game.end()
+
+    def assert_clear_while_sliding(self, game, where):
+        width, height = game.state["width"], game.state["height"]
+        for frame in range(45):
+            pictures = game.pictures()
+            # A tab goes with its panel, and is tapped to shut it; at rest, shut, it stands clear at the right edge.
+            tabs_away = [picture for picture in pictures if picture["path"] in ("UI/btn_return.png", "UI/btn_open.png")
+                         and edges(picture)[2] < width - 1]
+            for menu in [picture for picture in pictures if picture["path"].startswith(MENUS)] + tabs_away:
+                left, bottom, right, top = edges(in_view(menu))
+                left, bottom, right, top = max(left, 0), max(bottom, 0), min(right, width), min(top, height)
+                if left >= right or bottom >= top:
+                    continue
+                # Half a point in from its edges: a sticker that ends where the panel begins, to a rounding, is clear.
+                shown = {"x": (left + right) / 2, "y": (bottom + top) / 2, "w": right - left - 1, "h": top - bottom - 1}
+                over = [picture["path"] for picture in pictures if picture["order"] > menu["order"] and
+                        picture["path"].startswith(GIVING_WAY) and overlap(in_view(picture), shown)]
+                self.assertEqual(over, [], f"{where}, frame {frame}: drawn over {menu['path']} at {edges(shown)}")
+            game.wait(1 / 60)

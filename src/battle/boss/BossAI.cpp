@@ -122,7 +122,7 @@ void BossAI::hideNumbersMeeting(const std::vector<Rect>& screenBoxes) {
 Rect BossAI::hpFrameArea() const {
     for (const Node* node = hpFrame.get(); node; node = node->getParent())
         if (!node->isVisible()) return {};
-    return hpFrame->toWorld().apply(Rect({}, hpFrame->getContentSize()));
+    return hpFrame->screenBox();
 }
 
 void BossAI::playIdleAnimation() {

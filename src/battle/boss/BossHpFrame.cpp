@@ -98,7 +98,7 @@ void BossHpFrame::floatRegeneration(std::int64_t amount) {
 void BossHpFrame::keepOnScreen(Node& number) const {
     // A heal starts right of the frame's middle, where a late boss's thirteen digits and more would run off the
     // screen, and the frame goes with the boss: such a one steps left until it ends inside it.
-    const Rect box = number.toWorld().apply(Rect({}, number.getContentSize()));
+    const Rect box = number.screenBox();
     const float left =
         std::max(kScreenMargin, std::min(box.left(), Game::SCREEN_SIZE.width - kScreenMargin - box.size.width));
     if (left == box.left()) return;

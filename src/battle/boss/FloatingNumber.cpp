@@ -44,7 +44,7 @@ void removeLabelCallBack(Node& number) {
 }
 
 void hideWhileMeeting(Node& number, const std::vector<Rect>& screenBoxes) {
-    const Rect box = number.toWorld().apply(Rect({}, number.getContentSize()));
+    const Rect box = number.screenBox();
     number.setVisible(
         std::ranges::all_of(screenBoxes, [&](const Rect& other) { return box.intersection(other).empty(); }));
 }

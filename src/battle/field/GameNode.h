@@ -39,11 +39,9 @@ public:
     /// 0 at the bottom of the field, negative above.
     float GetOffsetY() const;
     float GetMinOffsetY() const;
-    bool isMenuOpenUnder(const engine::Rect& screenBox) const;
     /// What hangs under the header ends at `screenY`: a menu that opens stands below it, as it stands above the
     /// field's foot.
     void keepOpeningMenusBelow(float screenY) { menuCeiling_ = screenY; }
-    bool isDamagePlateUnder(const engine::Rect& screenBox) const;
 
     /// These two cost next to nothing while nothing changes.
     void setWarningEnable(bool on);
@@ -55,13 +53,12 @@ public:
     void consinoBtnCallback();
     /// The field scrolls under the buttons down the left edge, which end at `x`; the casino's sign stays clear of them.
     void keepCasinoButtonRightOf(float x);
-    /// Asked once a frame, as it follows the field. The sign is a button and the boss's hit points are read, so it
-    /// steps aside from the moment it meets the boss's own frame, `pinnedFrame`, the copy that waits under the header,
-    /// or the header's `band`, under which it would only show cut; and it keeps aside while the field goes on the same
-    /// way. Beside them, in the open, it stays.
-    bool casinoSignGivesWayToHitPoints(const engine::Rect& pinnedFrame, const engine::Rect& band);
-    /// Whether the sign, upright, meets what hangs over the field there.
-    bool isCasinoButtonUnder(const engine::Rect& screenBox) const;
+    /// On the screen and upright, so that it does not blink as it rocks.
+    engine::Rect casinoSignBox() const;
+    /// Once a frame, as the sign follows the field. The sign is a button and the boss's hit points are read, so it
+    /// steps aside from the moment it `meets` them, or the header's band, under which it would only show cut; and it
+    /// keeps aside while the field goes on the same way. Beside them, in the open, it stays. Whether it is aside.
+    bool keepCasinoSignAside(bool meets);
 
     bool onTouchBegan(const engine::Touch& touch);
     void onTouchMoved(const engine::Touch& touch);
@@ -72,7 +69,6 @@ private:
     enum class AutoScroll { none, upTheField, downTheField };
 
     void addCasinoButton();
-    engine::Rect casinoSignBox() const;
     void addWarningEffect();
     void createScrollView();
     void addPlinth();
@@ -98,9 +94,8 @@ private:
     /// Which menus were open in the last frame, to tell when another has opened.
     std::vector<bool> menusOpen_;
     float menuCeiling_ = std::numeric_limits<float>::max();
-    /// Where the sign's foot stood in the last frame, and when it gave way to the hit points or the band.
-    float signFoot_ = 0;
-    std::optional<float> signGaveWayAt_;
+    /// Where the casino sign's foot stood when it gave way to the hit points or the band, while it keeps aside.
+    std::optional<float> signAsideSince_;
     bool moveLocked = false;
     AutoScroll autoScrollMode = AutoScroll::none;
     int autoScrollStep = 0;

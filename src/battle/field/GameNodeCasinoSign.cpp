@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <utility>
 
 #include "app/Game.h"
 #include "battle/LayerManager.h"
@@ -42,23 +41,13 @@ Rect GameNode::casinoSignBox() const {
     return {centre - Vec2(casinoButton->width() / 2, casinoButton->height() / 2), casinoButton->getContentSize()};
 }
 
-bool GameNode::isCasinoButtonUnder(const Rect& screenBox) const {
-    return !casinoSignBox().intersection(screenBox).empty();
-}
-
-bool GameNode::casinoSignGivesWayToHitPoints(const Rect& pinnedFrame, const Rect& band) {
-    const Rect sign = casinoSignBox();
-    const bool sinking = sign.bottom() < std::exchange(signFoot_, sign.bottom());
+bool GameNode::keepCasinoSignAside(bool meets) {
+    const float foot = casinoSignBox().bottom();
     // Once it has given way it stays aside until the field brings it back below where it met them: the boss's own
     // frame strolls beside it, and would otherwise take it away and give it back with every stroll.
-    if (signGaveWayAt_ && sign.bottom() >= *signGaveWayAt_) return true;
-    signGaveWayAt_.reset();
-
-    const Rect aboveBand(0, band.bottom(), Game::SCREEN_SIZE.width, Game::SCREEN_SIZE.height);
-    const bool meets = isCasinoButtonUnder(layerManager->boss->hpFrameArea()) || isCasinoButtonUnder(pinnedFrame) ||
-                       isCasinoButtonUnder(aboveBand);
-    // The boss's frame follows a scroll a frame late, so it may meet a sign that is sinking away from it only then.
-    if (meets && !sinking) signGaveWayAt_ = sign.bottom();
+    if (signAsideSince_ && foot >= *signAsideSince_) return true;
+    signAsideSince_.reset();
+    if (meets) signAsideSince_ = foot;
     return meets;
 }
 

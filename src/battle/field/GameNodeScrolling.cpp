@@ -32,15 +32,6 @@ float GameNode::GetMinOffsetY() const {
     return scrollView->minContainerOffset().y;
 }
 
-bool GameNode::isMenuOpenUnder(const Rect& screenBox) const {
-    const Vec2 fieldOrigin = scrollView->getPosition() + scrollView->getContentOffset();
-    return layerManager->isMenuOpenOver({screenBox.origin - fieldOrigin, screenBox.size});
-}
-
-bool GameNode::isDamagePlateUnder(const Rect& screenBox) const {
-    return layerManager->isDamagePlateUnder(screenBox);
-}
-
 void GameNode::jumpTo(float offsetY) {
     scrollView->setContentOffset({0, offsetY});
 }

@@ -66,7 +66,7 @@ std::vector<Rect> BossHpDisplay::numberBoxes() const {
     std::vector<Rect> boxes;
     if (!numbers->isVisible()) return boxes;
     for (const auto& number : numbers->getChildren()) {
-        if (number->isVisible()) boxes.push_back(number->toWorld().apply(Rect({}, number->getContentSize())));
+        if (number->isVisible()) boxes.push_back(number->screenBox());
     }
     return boxes;
 }

@@ -81,14 +81,41 @@ void SideButtons::showSound(bool on) {
     soundButton->setSelectedImage(on ? "UI/btn_sound_on_press.png" : "UI/btn_sound_off_press.png");
 }
 
-void SideButtons::giveWay(const std::function<bool(const Rect&)>& wouldCover) {
-    for (const auto& button : {recordButton, screenshotButton, soundButton})
-        button->setVisible(!wouldCover(button->getBoundingBox()));
+namespace {
+
+using Part = ScreenPicture::Part;
+
+/// The stickers pulse from their bottom left corner between four fifths and their full size.
+Rect atLargest(const Sprite& sticker) {
+    const Rect now = sticker.screenBox();
+    return {now.origin, {now.size.width / sticker.getScaleX(), now.size.height / sticker.getScaleY()}};
 }
 
-void SideButtons::showBadges(bool newAchievement, bool shareBonus) {
-    newAchBadge->setVisible(newAchievement && recordButton->isVisible());
-    shareBadge->setVisible(shareBonus && screenshotButton->isVisible());
+}  // namespace
+
+void SideButtons::addTo(ScreenPicture& picture, const Wanted& wanted) const {
+    // Nothing of the menu shows while the tutorial hides it.
+    const bool on = buttonMenu->isVisible();
+    picture.add(Part::record, recordButton->screenBox(), on);
+    picture.add(Part::screenshot, screenshotButton->screenBox(), on);
+    picture.add(Part::sound, soundButton->screenBox(), on);
+    picture.add(Part::newSticker, atLargest(*newAchBadge), on && wanted.newAchievement);
+    picture.add(Part::shareSticker, atLargest(*shareBadge), wanted.shareBonus);
+    picture.add(Part::arrowUp, toTopButton->screenBox(), on && wanted.arrowUp && !warningOn_);
+    picture.add(Part::arrowDown, toBottomButton->screenBox(), on && wanted.arrowDown);
+    picture.add(Part::warning, warningArea(), on && warningOn_);
+}
+
+void SideButtons::follow(const ScreenPicture& picture) {
+    recordButton->setVisible(picture.shows(Part::record));
+    screenshotButton->setVisible(picture.shows(Part::screenshot));
+    soundButton->setVisible(picture.shows(Part::sound));
+    newAchBadge->setVisible(picture.shows(Part::newSticker));
+    shareBadge->setVisible(picture.shows(Part::shareSticker));
+    toTopButton->setVisible(picture.shows(Part::arrowUp));
+    toBottomButton->setVisible(picture.shows(Part::arrowDown));
+    const bool warning = picture.shows(Part::warning);
+    for (const auto& line : {warningButton1, warningButton2}) line->setVisible(warning);
 }
 
 float SideButtons::columnRight() const {
@@ -126,21 +153,6 @@ void SideButtons::showWarning(bool on) {
 Rect SideButtons::warningArea() const {
     if (!isWarningShown()) return {};
     return warningButton1->getBoundingBox().merged(warningButton2->getBoundingBox());
-}
-
-void SideButtons::warningGivesWay(bool away) {
-    // The lines go on blinking unseen, so that they come back in step.
-    for (const auto& line : {warningButton1, warningButton2}) line->setVisible(warningOn_ && !away);
-}
-
-std::vector<Rect> SideButtons::shownBoxes() const {
-    if (!buttonMenu->isVisible()) return {};
-    std::vector<Rect> boxes{columnBox()};
-    for (const auto& arrow : {toTopButton, toBottomButton}) {
-        if (arrow->isVisible()) boxes.push_back(arrow->getBoundingBox());
-    }
-    if (isWarningShown()) boxes.push_back(warningArea());
-    return boxes;
 }
 
 }  // namespace quorvane

@@ -1,9 +1,7 @@
 #pragma once
 
-#include <functional>
-#include <vector>
-
 #include "engine/Fwd.h"
+#include "scenes/main/ScreenPicture.h"
 
 namespace quorvane {
 
@@ -19,11 +17,19 @@ public:
     engine::Handle<engine::MenuItemImage> toBottomButton, toTopButton;
     engine::Handle<engine::Sprite> shareBadge, newAchBadge;
 
+    /// What the owner would show with nothing in the way.
+    struct Wanted {
+        bool arrowUp = false, arrowDown = false, newAchievement = false, shareBonus = false;
+    };
+
     void showSound(bool on);
-    /// The buttons of the column step out of the way of what they would cover.
-    void giveWay(const std::function<bool(const engine::Rect&)>& wouldCover);
-    /// A sticker shows only on its button, so it goes too while that steps out of the way.
-    void showBadges(bool newAchievement, bool shareBonus);
+    /// The column's buttons and stickers, the arrows and the warning, each where it stands; the arrow up waits while
+    /// the warning is up, where it would stand.
+    void addTo(ScreenPicture& picture, const Wanted& wanted) const;
+    /// Each shows as the picture says, stepped out of the way of what it would cover. A sticker goes with its button.
+    /// The warning's lines go on blinking unseen while they give way, so that they come back in step; the red strips
+    /// down the screen's edges still tell of the fireball.
+    void follow(const ScreenPicture& picture);
     /// The right edge of the column down the screen's left edge.
     float columnRight() const;
     /// The whole column, with the stickers that show on it at their largest.
@@ -33,11 +39,6 @@ public:
     void showWarning(bool on);
     /// Both lines, in screen points, while the warning is up, whether they show or give way; empty otherwise.
     engine::Rect warningArea() const;
-    /// The warning's lines step out of the way of an open menu or a damaged floor's plate under them, as the arrows
-    /// do; the red strips down the screen's edges still tell of the fireball.
-    void warningGivesWay(bool away);
-    /// In screen points, what of the column, the arrows and the warning shows.
-    std::vector<engine::Rect> shownBoxes() const;
 
 private:
     void makeColumn(TitleScene& scene, const engine::Rect& header);

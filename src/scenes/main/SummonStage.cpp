@@ -100,10 +100,9 @@ void SummonStage::clearDragon() {
     titles_.clear();
 }
 
-bool SummonStage::isTitleUnder(const Rect& screenBox) const {
-    return std::ranges::any_of(titles_, [&screenBox](const Handle<Sprite>& title) {
-        return title->getOpacity() > 0 && !title->getBoundingBox().intersection(screenBox).empty();
-    });
+void SummonStage::collectTitles(std::vector<Rect>& boxes) const {
+    for (const Handle<Sprite>& title : titles_)
+        if (title->getOpacity() > 0) boxes.push_back(title->screenBox());
 }
 
 void SummonStage::addDragonBackdrop() {

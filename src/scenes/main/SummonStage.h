@@ -19,8 +19,8 @@ public:
     /// The crystal dragon's full-screen show. It calls the scene's `deulSummonDamage` and then its `endSummon`.
     void showDragon();
     void clearDragon();
-    /// Whether the dragon's titles, while they show, lie under this part of the screen.
-    bool isTitleUnder(const engine::Rect& screenBox) const;
+    /// The dragon's titles on the screen while they show, into `boxes`.
+    void collectTitles(std::vector<engine::Rect>& boxes) const;
 
 private:
     void addDragonBackdrop();

@@ -9,6 +9,7 @@
 #include "app/MainScreen.h"
 #include "bridge/Listeners.h"
 #include "scenes/RewardedAdListener.h"
+#include "scenes/main/ScreenPicture.h"
 
 namespace quorvane {
 
@@ -79,7 +80,7 @@ public:
     void bossHpProress();
     /// The top left corner of the room that a pay-out too long for its slot beside the boss's hit points may take.
     engine::Vec2 payOutCorner() const;
-    /// Where the header and the boss's hit points that hang under it end, on the screen.
+    /// Where the header and the boss's hit points that hang under it end, on the screen, in this frame's picture.
     float pinnedFoot() const;
     /// Whichever hit-point frame hangs lowest on the screen, in screen points; empty when none shows.
     engine::Rect lowestHpFrame() const;
@@ -239,7 +240,6 @@ public:
     void showAdsRestDialog(int mode);
     void dialogAdsRestCloseBtnCallback();
     void setupFwkAds();
-    void processFwkAds();
     void btnFwkCallBack();
     void moreAppsBtnCallback();
     void prepareDialogAds() override {}
@@ -270,26 +270,27 @@ private:
     void followInputLock();
     void refreshHeader();
     void shakeField(float dt);
-    void refreshScrollButtons();
-    /// The fireball warning's lines step aside for an open menu or a damaged floor's plate under them.
-    void refreshWarning();
     void answerBossRequests();
     void countCooldowns(float dt);
     void answerSummonRequest();
-    void refreshBadges();
     /// What the camera's sticker says, though the sticker steps aside with its button for an open menu.
     bool isShareBonusDue() const;
-    void refreshRankingButton();
-    void refreshColumn();
-    void refreshVideoButton();
+    /// Counts the offer's cooldown down on the button, and says whether a video is ready to be offered.
+    bool isVideoOffered();
+    bool isHouseAdDue() const;
     void hideCoveredWebAd() const;
     /// Once a launch, from the second on.
     void showLaunchAd();
 
-    // What waits unseen under what is pinned over the field.
+    // What gives way to what over the field, decided from one picture of the frame.
 
-    /// In screen points, the buttons pinned over the field that show: the column, the arrows, the warning, the Ranks.
-    std::vector<engine::Rect> pinnedControlBoxes() const;
+    /// Once a frame, after the field and the boss's frame have moved: what is pinned, open and floating.
+    void takePicture();
+    /// Every rule that hides, waits or moves reads the picture: the pinned controls show as it says, the menus open
+    /// below what hangs under the header, the casino sign keeps clear of the hit points, and the numbers and the
+    /// cries wait unseen under what they would meet.
+    void followPicture();
+    void keepCasinoSignClear();
     void hideCriesUnderPinned();
     void hideHpNumbersUnderPinned();
 
@@ -308,9 +309,6 @@ private:
     bool isBusy() const;
     bool isFieldInView() const;
     bool isScrolledAwayFromTop() const;
-    /// The ranking and video buttons make way for the casino, for an open menu whose controls they would cover, and
-    /// for a damaged floor's plate, which is tapped for the repair.
-    bool hasRoomFor(const engine::Rect& button) const;
 
     static inline TitleScene* _instance = nullptr;
 
@@ -326,6 +324,9 @@ private:
     bool capturing_ = false;
     /// A new day's bonus waits for the dialogs and scenes that were open when it came.
     bool dailyRewardDue_ = false;
+    ScreenPicture picture_;
+    /// The rules' room for boxes, kept from frame to frame.
+    std::vector<engine::Rect> boxes_;
     engine::Handle<engine::Sprite> hiddenBossFlash;
 };
 

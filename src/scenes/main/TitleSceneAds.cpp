@@ -106,11 +106,11 @@ void TitleScene::setupFwkAds() {
     launchTime = DataManager::getInstance().loadData(keys::kLaunchTime, 0);
 }
 
-void TitleScene::processFwkAds() {
+bool TitleScene::isHouseAdDue() const {
     const Game& game = Game::getInstance();
-    fwkAdsButton->setVisible(game.isTutorialFinished() && !fwkAdsClicked &&
-                             AdsManager::getInstance().isWebViewAdsVisible(kMainWebViewSlot) &&
-                             game.launchCount % kLaunchesPerHouseAdIcon == 0);
+    return game.isTutorialFinished() && !fwkAdsClicked &&
+           AdsManager::getInstance().isWebViewAdsVisible(kMainWebViewSlot) &&
+           game.launchCount % kLaunchesPerHouseAdIcon == 0;
 }
 
 void TitleScene::btnFwkCallBack() {

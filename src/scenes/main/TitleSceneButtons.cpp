@@ -73,14 +73,12 @@ void TitleScene::consinoBtnCallback() {
     gameNode->hide();
     consinoDialog->show();
     casinoShowing = Game::getInstance().inputLocked = true;
-    refreshRankingButton();
 }
 
 void TitleScene::gameBtnCallback() {
     gameNode->show();
     consinoDialog->hide();
     casinoShowing = Game::getInstance().inputLocked = false;
-    refreshRankingButton();
     playStageMusic();
 }
 

@@ -64,16 +64,12 @@ void TitleScene::setupMovieBtn() {
     videoButton = std::make_unique<VideoButton>(*this);
 }
 
-void TitleScene::refreshVideoButton() {
+bool TitleScene::isVideoOffered() {
     const auto& ads = AdsManager::getInstance();
     const std::int64_t secondsLeft = coinVideo::kCooldownSeconds - (wallclock::now() - ads.lastClickTime);
     videoButton->setSecondsLeft(secondsLeft);
-    if (secondsLeft < 0 && isTutorialFinished() && hasRoomFor(videoButton->box()) &&
-        (ads.isVideoReady() || ads.isInterstitialAdfurikunReady(adConfig::kDefault))) {
-        videoButton->show();
-    } else {
-        videoButton->hide();
-    }
+    return secondsLeft < 0 && isTutorialFinished() &&
+           (ads.isVideoReady() || ads.isInterstitialAdfurikunReady(adConfig::kDefault));
 }
 
 void TitleScene::setupVideoDialog() {

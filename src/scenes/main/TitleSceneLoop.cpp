@@ -1,8 +1,6 @@
 #include <algorithm>
-#include <initializer_list>
 
 #include "ads/AdsManager.h"
-#include "app/AchManager.h"
 #include "app/DataManager.h"
 #include "app/Game.h"
 #include "app/StoreKeys.h"
@@ -10,7 +8,6 @@
 #include "battle/LayerManager.h"
 #include "battle/boss/BossAI.h"
 #include "battle/field/GameNode.h"
-#include "battle/special/SpecialUnitManager.h"
 #include "engine/action/Actions.h"
 #include "engine/base/Clock.h"
 #include "engine/ui/Button.h"
@@ -22,9 +19,7 @@
 #include "scenes/hud/LoadingScreen.h"
 #include "scenes/hud/SideButtons.h"
 #include "scenes/hud/VideoButton.h"
-#include "scenes/main/SummonStage.h"
 #include "scenes/main/TitleScene.h"
-#include "scenes/tutorial/TutorialDialog.h"
 #include "scenes/tutorial/TutorialDriver.h"
 
 namespace quorvane {
@@ -34,8 +29,8 @@ using namespace engine;
 namespace {
 
 constexpr float kShakeReach = 30;
-/// How far the field must be from either end for the button that leads there to appear.
-constexpr float kFarFromBottom = 500, kFarFromTop = 300;
+/// How far the field must be from its top for the arrow that leads there to appear.
+constexpr float kFarFromTop = 300;
 
 void countDown(float& cooldown, std::string_view key, float dt) {
     if (cooldown > 0) DataManager::getInstance().saveData(key, cooldown -= dt);
@@ -44,14 +39,10 @@ void countDown(float& cooldown, std::string_view key, float dt) {
 }  // namespace
 
 void TitleScene::update(float dt) {
-    refreshRankingButton();
-    refreshColumn();
     followInputLock();
     checkSaveProcress();
     refreshHeader();
     shakeField(dt);
-    refreshScrollButtons();
-    refreshWarning();
     bossHpProress();
     answerBossRequests();
     countCooldowns(dt);
@@ -67,14 +58,13 @@ void TitleScene::update(float dt) {
     spUnitprocess();
     casinoProcess();
     answerSummonRequest();
-    refreshBadges();
-    refreshVideoButton();
     hideCoveredWebAd();
     if (crystalDialogShowing) crystalDialog->updateVideoTime();
-    processFwkAds();
     showDueDailyReward();
     showLaunchAd();
-    hideCriesUnderPinned();
+    // Once the field and the boss's frame stand where they will be drawn.
+    takePicture();
+    followPicture();
 }
 
 BossAI& TitleScene::boss() const {
@@ -87,16 +77,6 @@ bool TitleScene::isFieldInView() const {
 
 bool TitleScene::isScrolledAwayFromTop() const {
     return gameNode->GetOffsetY() >= gameNode->GetMinOffsetY() + kFarFromTop;
-}
-
-bool TitleScene::hasRoomFor(const Rect& button) const {
-    return !casinoShowing && !gameNode->isMenuOpenUnder(button) && !gameNode->isDamagePlateUnder(button);
-}
-
-void TitleScene::refreshColumn() {
-    // An open menu's edge reaches under the column, and the crystal dragon's titles under its lowest button.
-    buttons->giveWay(
-        [this](const Rect& box) { return gameNode->isMenuOpenUnder(box) || summonStage_->isTitleUnder(box); });
 }
 
 void TitleScene::followInputLock() {
@@ -115,11 +95,6 @@ void TitleScene::followInputLock() {
 
 void TitleScene::setWarningEnable(bool on) {
     if (on != buttons->isWarningShown()) buttons->showWarning(on && isFieldInView());
-}
-
-void TitleScene::refreshWarning() {
-    const Rect warning = buttons->warningArea();
-    buttons->warningGivesWay(gameNode->isMenuOpenUnder(warning) || gameNode->isDamagePlateUnder(warning));
 }
 
 void TitleScene::refreshHeader() {
@@ -160,19 +135,6 @@ void TitleScene::shakeField(float dt) {
     gameNode->baseNode->setPosition(timeLeft > 0 ? Vec2(x, y) - Game::SCREEN_CENTER * growth : Vec2());
 }
 
-void TitleScene::refreshScrollButtons() {
-    const bool specialUnitOut = gameNode->layerManager->specialUnitManager->checkUsingSpUnit();
-    // The plate of a damaged floor at the bottom of the screen is tapped for the repair, and floor 1's menu comes out
-    // there when the field is at the top: the arrow makes way for either.
-    const Rect arrow = buttons->toBottomButton->getBoundingBox();
-    const bool inTheWay = gameNode->isDamagePlateUnder(arrow) || gameNode->isMenuOpenUnder(arrow);
-    buttons->toBottomButton->setVisible(isFieldInView() && gameNode->GetOffsetY() < -kFarFromBottom &&
-                                        !specialUnitOut && !inTheWay);
-    const bool menuUnderTop = gameNode->isMenuOpenUnder(buttons->toTopButton->getBoundingBox());
-    buttons->toTopButton->setVisible(isFieldInView() && isScrolledAwayFromTop() && !buttons->isWarningShown() &&
-                                     !menuUnderTop);
-}
-
 void TitleScene::bossHpProress() {
     const BossAI::Change change = boss().takeBarAndCoinChanges();
     if (change.coins > 0) header->celebrate(change.coins, payOutCorner());
@@ -192,11 +154,6 @@ void TitleScene::bossHpProress() {
     boss().lowerHpFrameLimit(isScrolledAwayFromTop() ? 0 : gameNode->GetOffsetY() - gameNode->GetMinOffsetY());
     boss().showHpFrame(!buttons->isWarningShown());
     hpDisplay->show(boss().nowBossHp(), boss().nowBossMaxHp(), headerFrame && !isFieldCovered());
-
-    tutorialDialog->keepHelpClearOf(lowestHpFrame());
-    gameNode->keepOpeningMenusBelow(pinnedFoot());
-
-    hideHpNumbersUnderPinned();
 }
 
 Rect TitleScene::lowestHpFrame() const {
@@ -204,15 +161,6 @@ Rect TitleScene::lowestHpFrame() const {
     if (const Rect own = boss().hpFrameArea(); !own.empty() && (lowest.empty() || own.bottom() < lowest.bottom()))
         lowest = own;
     return lowest;
-}
-
-float TitleScene::pinnedFoot() const {
-    // The header's copy of the frame is counted where it waits, hidden, as well: the field that moves to show a menu
-    // may bring it out.
-    float foot = header->bounds().bottom();
-    for (const Rect& frame : {hpDisplay->frameArea(), lowestHpFrame(), buttons->warningArea()})
-        if (!frame.empty()) foot = std::min(foot, frame.bottom());
-    return foot;
 }
 
 void TitleScene::answerBossRequests() {
@@ -226,16 +174,8 @@ void TitleScene::countCooldowns(float dt) {
 }
 
 void TitleScene::tutorialProcess() {
-    const Game& game = Game::getInstance();
-    tutorialStatusCopy = game.tutorialStatus;
+    tutorialStatusCopy = Game::getInstance().tutorialStatus;
     buttons->buttonMenu->setVisible(isTutorialFinished());
-    // Asked every frame, so that the sign knows which way the field has gone since it gave way.
-    const bool underHitPoints = gameNode->casinoSignGivesWayToHitPoints(hpDisplay->frameArea(), header->bounds());
-    // A pay-out is read first, and lasts no longer than a moment.
-    const bool underOthers =
-        gameNode->isCasinoButtonUnder(buttons->warningArea()) || gameNode->isCasinoButtonUnder(header->payOutArea());
-    gameNode->casinoButton->setVisible(isTutorialFinished() && game.casinoCooldown <= 0 && !underHitPoints &&
-                                       !underOthers);
     tutorialDriver_->update(tutorialStatusCopy);
 }
 
@@ -257,10 +197,6 @@ void TitleScene::answerSummonRequest() {
     if (!gameNode->layerManager->getSummonCreateFlag()) return;
     createSummonSp();
     gameNode->layerManager->resetSummonCreateFlag();
-}
-
-void TitleScene::refreshBadges() {
-    buttons->showBadges(AchManager::getInstance().isAnyNewAch(), isShareBonusDue());
 }
 
 bool TitleScene::isShareBonusDue() const {

@@ -1,8 +1,6 @@
 #include <vector>
 
-#include "battle/LayerManager.h"
 #include "battle/boss/BossAI.h"
-#include "scenes/hud/BossHpDisplay.h"
 #include "scenes/hud/Header.h"
 #include "scenes/hud/SideButtons.h"
 #include "scenes/main/TitleScene.h"
@@ -28,10 +26,10 @@ Rect withStrolls(Rect frame) {
 Vec2 TitleScene::payOutCorner() const {
     // The lane under the band, as far left as the buttons down the left, while nothing hangs in it. Hit points, the
     // arrow up or the fireball warning in the way push it down, to a line of its own under them.
+    using Part = ScreenPicture::Part;
     const float left = buttons->columnBox().right() + kPayOutClearance;
-    std::vector<Rect> hanging = buttons->shownBoxes();
-    hanging.push_back(withStrolls(boss().hpFrameArea()));
-    if (hpDisplay->isShown()) hanging.push_back(hpDisplay->frameArea());
+    std::vector<Rect> hanging{picture_.box(Part::warning), withStrolls(picture_.box(Part::bossFrame))};
+    picture_.collect({Part::arrowUp, Part::arrowDown, Part::hitPointsCopy}, hanging);
 
     const Rect lane = header->payOutLane();
     float top = lane.top();

@@ -35,10 +35,6 @@ void TitleScene::setUpRanking() {
     rankLabel->setAnchorPoint(anchors::right);
 }
 
-void TitleScene::refreshRankingButton() {
-    rankingButton->setVisible(isTutorialFinished() && hasRoomFor(rankingButton->getBoundingBox()));
-}
-
 void TitleScene::btnRankingCallBack() {
     Game::getInstance().showLeaderboard(kLeaderboard, false);
 }
@@ -56,7 +52,6 @@ void TitleScene::onGameCenterConnectionStatusChanged(int status) {
 
 void TitleScene::onGameCenterRankRetrieved(const std::string& /*name*/, std::int64_t rank) {
     rankLabel->setString(std::to_string(rank));
-    if (rank >= 1) refreshRankingButton();
 }
 
 void TitleScene::gameCenterBtnCallback() {

@@ -170,7 +170,7 @@ void TutorialDialog::placeHelp() {
 
 Rect TutorialDialog::helpArea() const {
     if (!root->isVisible() || !helpPicture->isVisible() || helpPicture->getOpacity() == 0) return {};
-    return helpPicture->toWorld().apply(Rect({}, helpPicture->getContentSize()));
+    return helpPicture->screenBox();
 }
 
 void TutorialDialog::nextBtnCallback() {
@@ -231,7 +231,7 @@ std::vector<Rect> TutorialDialog::pictureBoxes() const {
     if (!root->isVisible()) return {};
     std::vector<Rect> boxes;
     for (const auto& picture : {backdrop, helpPicture}) {
-        if (picture->isVisible()) boxes.push_back(picture->toWorld().apply(Rect({}, picture->getContentSize())));
+        if (picture->isVisible()) boxes.push_back(picture->screenBox());
     }
     return boxes;
 }
