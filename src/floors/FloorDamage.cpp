@@ -120,8 +120,9 @@ void FloorDamage::hideCriesMeeting(const std::vector<Rect>& screenBoxes) {
     const Size size = cries_.empty() ? Size() : cries_.front()->getContentSize();
     const Rect bubble{{kCrySideMargin + kTouch, kTouch},
                       {size.width - 2 * (kCrySideMargin + kTouch), size.height - kCryTopMargin - 2 * kTouch}};
+    const Transform effectsToWorld = effectsNode->toWorld();
     for (const auto& cry : cries_) {
-        const Rect box = cry->toWorld().apply(bubble);
+        const Rect box = cry->toWorldUnder(effectsToWorld).apply(bubble);
         cry->setVisible(
             std::ranges::none_of(screenBoxes, [&box](const Rect& other) { return !box.intersection(other).empty(); }));
     }

@@ -97,6 +97,8 @@ public:
     Rect getBoundingBox() const;
     Transform toParent() const;
     Transform toWorld() const;
+    /// The same, from the parent's `toWorld`: children of one parent walk up to the root once between them.
+    Transform toWorldUnder(const Transform& parentToWorld) const;
     /// The content's bounds on the screen, through every transform above it: the one way a part's box is taken.
     Rect screenBox() const { return toWorld().apply(Rect({}, size_)); }
     Vec2 convertToNodeSpace(Vec2 world) const { return toWorld().inverse().apply(world); }

@@ -25,6 +25,10 @@ Transform Node::toWorld() const {
     return parent_ ? placedIn(parent_->toWorld()) : toParent();
 }
 
+Transform Node::toWorldUnder(const Transform& parentToWorld) const {
+    return placedIn(parentToWorld);
+}
+
 Rect Node::getBoundingBox() const {
     return toParent().apply(Rect({}, size_));
 }
