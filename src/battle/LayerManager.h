@@ -81,8 +81,9 @@ public:
     /// from floor 1 up; nothing for one that is shut.
     std::vector<std::optional<engine::Rect>> openMenuBoxes() const;
     /// What the summon panel and the job menus cover of the screen, open, sliding or shut beyond its edge, into
-    /// `boxes`.
-    void collectMenuBoxes(std::vector<engine::Rect>& boxes) const;
+    /// `boxes`. A menu at rest shut meets nothing there while the field stands still, and is left out then: only a
+    /// shake brings it in over the edge.
+    void collectMenuBoxes(std::vector<engine::Rect>& boxes, bool fieldStill) const;
     /// The damaged floors' plates on the screen, which are tapped for the repair, into `boxes`.
     void collectDamagePlates(std::vector<engine::Rect>& boxes) const;
     /// A damaged floor's cries wait unseen while they would meet any of those boxes of the screen.

@@ -71,9 +71,12 @@ std::vector<std::optional<Rect>> LayerManager::openMenuBoxes() const {
     return boxes;
 }
 
-void LayerManager::collectMenuBoxes(std::vector<Rect>& boxes) const {
-    boxes.push_back(mainLayer->drawer().coverBox());
-    for (const Floor& floor : floors_) boxes.push_back(floor.drawer().coverBox());
+void LayerManager::collectMenuBoxes(std::vector<Rect>& boxes, bool fieldStill) const {
+    const auto collect = [&](const Drawer& drawer) {
+        if (!fieldStill || !drawer.isAtRestShut()) boxes.push_back(drawer.coverBox());
+    };
+    collect(mainLayer->drawer());
+    for (const Floor& floor : floors_) collect(floor.drawer());
 }
 
 void LayerManager::collectDamagePlates(std::vector<Rect>& boxes) const {

@@ -57,10 +57,12 @@ std::optional<Rect> Drawer::openBox() const {
 void Drawer::slide(bool close, std::function<void()> done) {
     if (open_ == close) playSfx(close ? sfx::kCloseButton : sfx::kNormalButton);
     open_ = !close;
+    restsShut_ = false;
 
     const float x = close ? 0 : -travel();
     slider_->stopAllActions();
-    slider_->run(sequence(glideTo({x, 0}), call(std::move(done))));
+    const auto settle = [this, close] { restsShut_ = close; };
+    slider_->run(sequence(glideTo({x, 0}), call(settle), call(std::move(done))));
     tab_->stopAllActions();
     tab_->run(glideTo({tabX(x), tab_->getPositionY()}));
     tab_->setPicture(close ? kShutTab : kOpenTab);
@@ -85,6 +87,7 @@ void Drawer::drag(Vec2 point) {
     if (dragMode == Grip::none || dx > travel()) return;
 
     const float x = (open_ ? -travel() : 0) + dx;
+    restsShut_ = false;
     slider_->setPosition({x, 0});
     tab_->setPositionX(tabX(x));
 }

@@ -22,6 +22,9 @@ public:
     Drawer(engine::Handle<engine::Node> slider, engine::Handle<engine::Node> panel, engine::Handle<engine::Sprite> tab);
 
     bool isOpen() const { return open_; }
+    /// Shut and come to rest there, beyond the field's right edge: set once a slide shut has ended, and cleared as a
+    /// slide or a finger moves it.
+    bool isAtRestShut() const { return restsShut_; }
     /// What it covers of the screen: where the panel and its tab stand now, sliding either way, and while it is open
     /// all that they will cover once it is in; the panel alone, beyond the right edge, while it is shut.
     engine::Rect coverBox() const;
@@ -48,6 +51,7 @@ private:
     engine::Handle<engine::Node> slider_, panel_;
     engine::Handle<engine::Sprite> tab_;
     bool open_ = false;
+    bool restsShut_ = true;
     Grip dragMode = Grip::none;
     engine::Vec2 pressPoint;
 };

@@ -128,6 +128,50 @@ TEST_F(FloorTest, ACancelledTouchLeavesTheMenuAsItWasAndHoldsNothing) {
     EXPECT_EQ(game.popupRequest, Game::kNoPopup) << "the plate let go with the cancel";
 }
 
+TEST_F(FloorTest, AMenuRestsShutOnlyOnceItStandsShutBeyondTheEdge) {
+    // The main scene leaves a menu at rest shut out of what stands over the field, so it must be beyond the edge.
+    const auto restsShut = [&](bool expected, const char* when) {
+        EXPECT_EQ(floor.drawer().isAtRestShut(), expected) << when;
+        if (expected) {
+            EXPECT_GE(floor.drawer().coverBox().left(), Game::SCREEN_SIZE.width) << when;
+        }
+    };
+    build(2);
+    restsShut(true, "as built");
+
+    Touch finger{tab()};
+    floor.onTouchBegan(finger, offsetY);
+    finger.location += Vec2(-100, 0);
+    floor.onTouchMoved(finger, offsetY);
+    restsShut(false, "pulled by the finger");
+    floor.onTouchEnded(finger, offsetY);
+    stage.wait(0.6f);
+    restsShut(false, "open");
+
+    floor.setEnableMenu(true);
+    stage.wait(0.2f);
+    restsShut(false, "sliding shut");
+    stage.wait(0.4f);
+    restsShut(true, "slid shut");
+
+    for (const Vec2 moved : {Vec2{-200, 0}, Vec2{0, 0}}) {
+        finger = Touch{tab()};
+        floor.onTouchBegan(finger, offsetY);
+        finger.location += moved;
+        floor.onTouchMoved(finger, offsetY);
+        floor.onTouchCancelled(finger, offsetY);
+        stage.wait(0.2f);
+        restsShut(false, "sliding back after a cancel");
+        stage.wait(0.4f);
+        restsShut(true, "back after a cancel");
+    }
+
+    game.categoryDisabled[2] = true;
+    floor.disableCategory(true);
+    stage.wait(0.6f);
+    restsShut(true, "held shut by the damage");
+}
+
 TEST_F(FloorTest, ItemsUnlockWithUnitsAndTellTheShopTheirState) {
     game.jobLevel[3] = 19;
     build(3);

@@ -62,7 +62,9 @@ void TitleScene::takePicture() {
         gather(boxes_);
         for (const Rect& box : boxes_) picture.add(part, box);
     };
-    addEach(Part::menu, [this](auto& boxes) { gameNode->layerManager->collectMenuBoxes(boxes); });
+    // A shake moves the field in from the edges, and the menus shut beyond the right one with it.
+    const bool fieldStill = Game::getInstance().screenShakeTime <= 0;
+    addEach(Part::menu, [&](auto& boxes) { gameNode->layerManager->collectMenuBoxes(boxes, fieldStill); });
     addEach(Part::plate, [this](auto& boxes) { gameNode->layerManager->collectDamagePlates(boxes); });
     addEach(Part::dragonTitle, [this](auto& boxes) { summonStage_->collectTitles(boxes); });
     addEach(Part::tutorialPicture, [this](auto& boxes) { boxes = tutorialDialog->pictureBoxes(); });
