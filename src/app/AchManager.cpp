@@ -48,9 +48,9 @@ void AchManager::init() {
 
 void AchManager::loadData() {
     saved_.reset();
-    if (!loadFlags(keys::kAchievements, flags_.unlocked)) return;
-    if (!loadFlags(keys::kAchievementRewards, flags_.rewardTaken)) return;
-    loadFlags(keys::kAchievementBadges, flags_.newBadge);
+    if (loadFlags(keys::kAchievements, flags_.unlocked) && loadFlags(keys::kAchievementRewards, flags_.rewardTaken))
+        loadFlags(keys::kAchievementBadges, flags_.newBadge);
+    noteNewBadges();
 }
 
 void AchManager::saveData() {
@@ -63,6 +63,7 @@ void AchManager::saveData() {
 
 void AchManager::unlockAch(int id) {
     flags_.unlocked[id] = true;
+    noteNewBadges();
     Game::getInstance().unlockAchievement(fmt::format("qv2_ach_{:03}", id + 1));
 }
 
@@ -75,17 +76,16 @@ void AchManager::unlockTiers(int kind, std::int64_t count) {
     saveData();
 }
 
-bool AchManager::isAnyNewAch() const {
-    for (int id = 0; id < kAchievementCount; ++id) {
-        if (flags_.unlocked[id] && flags_.newBadge[id]) return true;
-    }
-    return false;
+void AchManager::noteNewBadges() {
+    anyNew_ = false;
+    for (int id = 0; id < kAchievementCount; ++id) anyNew_ = anyNew_ || (flags_.unlocked[id] && flags_.newBadge[id]);
 }
 
 void AchManager::clearUnlockedNew() {
     for (int id = 0; id < kAchievementCount; ++id) {
         if (flags_.unlocked[id]) flags_.newBadge[id] = false;
     }
+    noteNewBadges();
     saveData();
 }
 

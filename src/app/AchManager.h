@@ -37,7 +37,8 @@ public:
     /// Does not save.
     void setGotAchReward(int id) { flags_.rewardTaken[id] = true; }
 
-    bool isAnyNewAch() const;
+    /// Asked on every frame, and kept by the unlocks, the badges' clearing and the loads that change it.
+    bool isAnyNewAch() const { return anyNew_; }
     /// Takes the badge off everything unlocked so far, and saves.
     void clearUnlockedNew();
 
@@ -49,9 +50,11 @@ private:
     };
 
     AchManager() { init(); }
+    void noteNewBadges();
 
     Flags flags_;
     std::optional<Flags> saved_;
+    bool anyNew_ = false;
 };
 
 }  // namespace quorvane
