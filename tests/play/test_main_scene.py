@@ -249,6 +249,27 @@ class MainScene(PlayTest):
         game.wait(0.7)
         self.assertTrue(game.sees(CLOSE), "the tap went to the plate and opened the repair")
 
+    def test_the_arrow_up_makes_way_for_a_damaged_floors_plate(self):
+        # On tall screens the plates of the floors below the roof pass where the arrow up stands as the field goes down.
+        damaged = {f"DATA_SAVE_USER_DISABLE_CATEGORY_[{floor}]": 1 for floor in range(2, 10)}
+        for size in (TALL_PHONE, TABLET):
+            with self.subTest(size):
+                game = self.start(veteran(level=9, units=(3,) * 9, **damaged), size=size)
+                middle = (game.state["width"] / 2, game.state["height"] / 2)
+                game.do("wheel", *middle, 30)
+                game.wait(2)
+                place, passed = None, 0
+                for notch in range(14):
+                    game.do("wheel", *middle, -1)
+                    game.wait(1)
+                    plates, arrow = game.pictures(PLATE), game.sees("UI/back_top.png")
+                    place = place or arrow
+                    self.assertEqual([plate["y"] for plate in plates if arrow and overlap(arrow, plate)], [],
+                                     f"{notch + 1} notches down")
+                    passed += bool(place and any(overlap(place, plate) for plate in plates))
+                self.assertGreater(passed, 0, "no plate came by where the arrow stands")
+                game.end()
+
     def test_a_damaged_floors_cries_keep_off_one_another_its_plate_and_the_buttons_at_the_sides(self):
         damaged = {f"DATA_SAVE_USER_DISABLE_CATEGORY_[{floor}]": 1 for floor in (1, 3)}
         for size, seed in ((PHONE, 1), (TALL_PHONE, 2), ("1200x1800", 3), (TABLET, 4)):

@@ -37,8 +37,9 @@ ScreenPicture::Parts ScreenPicture::givesWayTo(Part part) {
         case Part::record:
         case Part::screenshot:
         case Part::sound: return {Part::menu, Part::dragonTitle};
-        // The fireball warning blinks where the arrow up would stand, and the owner lets the arrow wait for it.
-        case Part::arrowUp: return {Part::menu};
+        // The fireball warning blinks where the arrow up would stand, and the owner lets the arrow wait for it. On a
+        // tall screen a damaged floor's plate passes under the arrow up as the field goes down, and is tapped there.
+        case Part::arrowUp:
         // Floor 1's menu and its plate are at the bottom of the screen when the field is at its foot.
         case Part::arrowDown:
         case Part::warning:
