@@ -93,3 +93,17 @@ class RewardDialog(PlayTest):
 
                     game.restart("crash").reach_main_scene()
                     self.assertAlmostEqual(video.balance(game), paid, delta=video.slack(reward))
+
+    def test_a_crash_on_the_frame_after_receive_keeps_the_reward_once(self):
+        # The balance and the cleared debt reach the disk together: apart, a crash between them pays again at the start.
+        for video in CoinVideo, CrystalVideo:
+            with self.subTest(video.__name__):
+                game = self.start(video.save())
+                reward = video.watch(game)
+                game.wait(0.4)
+                before = video.balance(game)
+                game.tap(video.receive)
+                paid = video.balance(game)
+                self.assertAlmostEqual(paid - before, reward, delta=video.slack(reward))
+                game.restart("crash").reach_main_scene()
+                self.assertAlmostEqual(video.balance(game), paid, delta=video.slack(reward))
