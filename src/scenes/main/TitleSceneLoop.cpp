@@ -20,6 +20,7 @@
 #include "scenes/hud/SideButtons.h"
 #include "scenes/hud/VideoButton.h"
 #include "scenes/main/TitleScene.h"
+#include "scenes/tutorial/TutorialDialog.h"
 #include "scenes/tutorial/TutorialDriver.h"
 
 namespace quorvane {
@@ -62,7 +63,9 @@ void TitleScene::update(float dt) {
     if (crystalDialogShowing) crystalDialog->updateVideoTime();
     showDueDailyReward();
     showLaunchAd();
-    // Once the field and the boss's frame stand where they will be drawn.
+    // Once the field and the boss's frame stand where they will be drawn. The help picture hangs just under the copy's
+    // frame, and steps down under the hit points where they hang low.
+    tutorialDialog->keepHelpClearOf(lowestHpFrame());
     takePicture();
     followPicture();
 }

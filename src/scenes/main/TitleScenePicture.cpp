@@ -41,8 +41,6 @@ void TitleScene::takePicture() {
     picture.add(Part::header, header->bounds());
     picture.add(Part::hitPointsCopy, hpDisplay->frameArea(), hpDisplay->isShown());
     picture.add(Part::bossFrame, boss().hpFrameArea());
-    // The help picture hangs just under the copy's frame, and steps down under the hit points where they hang low.
-    tutorialDialog->keepHelpClearOf(lowestHpFrame());
     picture.add(Part::tutorialHelp, tutorialDialog->helpArea());
     picture.add(Part::payOut, header->payOutArea());
 

@@ -72,7 +72,7 @@ void TitleScene::onSocialShareSuccess() {
 void TitleScene::payVictoryShare() {
     Game& game = Game::getInstance();
     game.addCoin(bossRules::shareReward(game.battlePower, game.morale));
-    // The victory screen holds the field's saves back, and may be the last thing the game shows.
+    // The victory screen may be the last thing the game shows: the coins go to the disk before its next frame.
     game.SaveProcess();
     engine::Preferences::getInstance().commitWritten();
 }
