@@ -27,6 +27,8 @@ constexpr Color kGold{255, 222, 120}, kWhite{255, 255, 255};
 constexpr const char* kPanel = "desktop/panel.png";
 constexpr const char* kButton = "desktop/button_small.png";
 constexpr const char* kButtonPressed = "desktop/button_small_press.png";
+/// How often a box that nothing happens to is drawn again.
+constexpr int kRedrawMs = 250;
 /// Without it, the game's letters are not to be found.
 constexpr const char* kFontTable = "config/fonts.json";
 /// The game has yet to add the pictures' folder to the places that it looks in.
@@ -179,10 +181,11 @@ bool showPanelBox(const BoxWords& words) {
                                           normal.width, normal.height, SDL_WINDOW_SHOWN);
     if (window == nullptr) return false;
     bool pressed = false;
-    present(window, normal);
-    for (SDL_Event event; SDL_WaitEvent(&event);) {
-        if (closes(event, words, pressed)) break;
+    // Drawn again now and then as well as at each event: what is drawn before the window is mapped, or while a busy
+    // window manager moves it, may be lost without a word.
+    for (SDL_Event event;;) {
         present(window, pressed ? pressedImage : normal);
+        if (SDL_WaitEventTimeout(&event, kRedrawMs) && closes(event, words, pressed)) break;
     }
     SDL_DestroyWindow(window);
     return true;
